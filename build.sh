@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Nocturnia developer entry point.
+#   ./build.sh run    install the packages, build, start the program
+#   ./build.sh test   install the packages, build, run every test
+#                     (a normal build and an ASan+UBSan build)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
+  libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev xz-utils
+  fonts-dejavu-core)
+
+install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+configure_and_build() {  # dir, extra cmake args...
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$dir" -j "$jobs"
+}
+
+case "${1:-}" in
+  run)
+    install_packages
+    configure_and_build build -DNOCTURNIA_BUILD_TESTS=OFF
+    exec ./build/app/nocturnia "${@:2}"
+    ;;
+  test)
+    install_packages
+    # Large optional data: the published VSOP2013 files, when present beside the project.
+    if [ -z "${NOCTURNIA_VSOP2013_DATA:-}" ] && [ -d ../shared/data/theories/vsop2013 ]; then
+      export NOCTURNIA_VSOP2013_DATA="$(cd ../shared/data/theories/vsop2013 && pwd)"
+    fi
+    export QT_QPA_PLATFORM=offscreen
+    configure_and_build build
+    (cd build && ctest --output-on-failure -j "$jobs")
+    configure_and_build build-asan -DNOCTURNIA_SANITIZE=ON -DNOCTURNIA_BUILD_BENCH=OFF
+    (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+       ctest --output-on-failure -j "$jobs")
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
