@@ -23,3 +23,15 @@ function(nocturnia_require_qt_free target)
   endforeach()
   target_compile_definitions(${target} PUBLIC NOCTURNIA_QT_FREE=1)
 endfunction()
+
+# Adds every immediate subfolder that has a CMakeLists.txt, so that each
+# theory, tool or benchmark keeps its build description beside its sources.
+macro(nocturnia_add_child_dirs)
+  file(GLOB _children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _children)
+  foreach(_child IN LISTS _children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${_child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_child}/CMakeLists.txt)
+      add_subdirectory(${_child})
+    endif()
+  endforeach()
+endmacro()

@@ -1,0 +1,26 @@
+// The pending error text of the theories and the shared error box.
+//
+// A theory that meets a read or arithmetic error sets ErrorText (replacing what
+// was there) and calls AskQuitOnError().  The box appends the question
+// "Вы хотите выйти из программы?" and hands the text to the handler the GUI
+// installed.  A handler that answers "quit" returns true: ErrorText stays set,
+// and every loading or evaluation loop that sees a non-empty ErrorText stops.
+// A handler that answers "go on" returns false and ErrorText is emptied.
+//
+// Without an installed handler (tests, the command-line tool) the text stays
+// set, as after "quit", so the caller can read it and report it.
+#pragma once
+
+#include <string>
+
+extern std::string ErrorText;
+
+// Returns true when the user chose to quit.  The text is UTF-8 with "\r\n"
+// line breaks.
+using TQuitQuestion = bool (*)(const std::string& text);
+
+void SetAskQuitOnErrorHandler(TQuitQuestion handler);
+void AskQuitOnError();
+
+// Progress of a theory loader: Fraction of the current theory, 0..1.
+using TProgressCallback = void (*)(double fraction);
