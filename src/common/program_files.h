@@ -1,0 +1,54 @@
+// The program folder and the lists the shared library keeps for the whole run.
+//
+// The program folder holds the settings file, the catalogues and the reports.
+// On our platforms the executable's own folder may be read-only, so it is
+// chosen in this order: the --program-folder argument, the environment
+// variable NOCTURNIA_PROGRAM_FOLDER, the executable's folder if it is
+// writable, else the per-user data folder (created on first use, with the
+// shipped catalogue files copied into it).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "common/list_files.h"
+
+inline constexpr char16_t kSettingsFileName[] = u"Программа.ini";
+inline constexpr char16_t kInternetFileName[] = u"internet.ini";
+inline constexpr char16_t kUpdaterFileName[] = u"Renovix";
+
+// The files the program ships beside its executable.
+QStringList ShippedCatalogueFiles();
+
+// Pure choice of the folder (empty arguments are skipped); exposed for tests.
+QString ChooseProgramFolder(const QString& commandLineFolder, const QString& environmentFolder,
+                            const QString& executableFolder, const QString& userDataFolder);
+
+// Sets the program folder from the command line (may be empty) and the rules
+// above; creates the folder and copies missing shipped files when it is not
+// the executable's own.  Returns the folder.
+QString SetUpProgramFolder(const QString& commandLineFolder);
+// The folder chosen by SetUpProgramFolder (the executable's folder before
+// that), without a trailing separator.
+QString ProgramFolder();
+// ProgramFolder() + separator + name.
+QString ProgramFile(const QString& name);
+
+// The program-wide settings list and the updater hand-off list with their
+// paths, filled by InitSharedLibrary.
+extern TStringList SettingsList;
+extern QString SettingsFileName;
+extern TStringList InternetList;
+extern QString InternetFileName;
+extern QString UpdaterFileName;
+
+// The updater's and the program's web folders on the program's own server
+// (the server is a per-user value "UpdateServer").
+QString UpdaterWebFolder();
+QString ProgramWebFolder();
+
+// Initialisation of the shared library, before any window exists: seeds the
+// random generator, computes the paths, loads "Программа.ini" and
+// "internet.ini" (missing files give empty lists) and puts the updater's web
+// folder into line 0 of the hand-off list if it is empty (not written yet).
+void InitSharedLibrary();
