@@ -34,9 +34,23 @@ TVector3 VecFromPolar(const TSpherical& s) {
   v.x = s.r * ct * std::cos(s.phi);
   v.y = s.r * std::sin(s.phi) * ct;
   v.z = s.r * std::sin(s.theta);
-  v.phi = s.phi;
-  v.theta = s.theta;
-  v.r = s.r;
+  // The series hand over unreduced longitudes; keep the caller's angles (no
+  // round trip through atan2) when they already are a canonical polar form,
+  // reduce phi into [0, 2pi), and derive the polar form from x, y, z in the
+  // cases where the given triple cannot be one (r < 0, |theta| > pi/2, r = 0).
+  const double halfPi = 0.5 * std::numbers::pi;
+  if (s.r > 0.0 && s.theta >= -halfPi && s.theta <= halfPi && std::isfinite(s.phi)) {
+    double phi = s.phi;
+    if (phi < 0.0 || phi >= 2.0 * std::numbers::pi) {
+      phi -= 2.0 * std::numbers::pi * std::floor(phi / (2.0 * std::numbers::pi));
+      if (phi >= 2.0 * std::numbers::pi || phi < 0.0) phi = 0.0;
+    }
+    v.phi = phi;
+    v.theta = s.theta;
+    v.r = s.r;
+  } else {
+    UpdatePolar(v);
+  }
   return v;
 }
 

@@ -27,7 +27,9 @@ struct TMatrix3 {
 // Builds a vector from Cartesian components and computes its polar form.
 TVector3 VecFromCartesian(double x, double y, double z);
 // x = r cos(theta) cos(phi), y = r sin(phi) cos(theta), z = r sin(theta);
-// the given phi, theta, r are stored as the polar form.
+// the given phi (reduced into [0, 2pi)), theta and r are stored as the polar
+// form; a triple that is not a polar form (r <= 0, |theta| > pi/2, phi not
+// finite) gets the polar form of the resulting x, y, z instead.
 TVector3 VecFromPolar(const TSpherical& s);
 
 TVector3 VecAdd(const TVector3& a, const TVector3& b);
