@@ -1,0 +1,110 @@
+#include "theories/mp/pert.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/scalar_math.h"
+
+namespace {
+
+// Stores a cosine/sine pair into two table cells.
+inline void Assign(double& c, double& s, TCosSin cs) {
+  c = cs.c;
+  s = cs.s;
+}
+
+// Fills c[i], s[i] (i relative to the offset o) with cos and sin of i x for
+// i = lo..hi, from c[0], s[0] and c[±1], s[±1] already set.
+void GrowTable(double* c, double* s, int o, int lo, int hi) {
+  for (int i = 2; i <= hi; ++i) Assign(c[o + i], s[o + i], AddAngles(c[o + i - 1], s[o + i - 1], c[o + 1], s[o + 1]));
+  for (int i = -2; i >= lo; --i) Assign(c[o + i], s[o + i], AddAngles(c[o + i + 1], s[o + i + 1], c[o - 1], s[o - 1]));
+}
+
+}  // namespace
+
+void Pert::Init(double T, double M, int I_min, int I_max, double m1, int i1_min, int i1_max) {
+  dl = dr = db = 0;
+  m_T = T;
+  m_u = m_v = 0;
+  // Some published rows use 0 or ±1 outside their series' bounds.
+  m_Ilo = std::clamp(std::min(I_min, -1), -kO, -1);
+  m_Ihi = std::clamp(std::max(I_max, 1), 1, kO);
+  m_ilo = std::clamp(std::min(i1_min, -1), -kO, -1);
+  m_ihi = std::clamp(std::max(i1_max, 1), 1, kO);
+  const double cosM = std::cos(M), sinM = std::sin(M);
+  m_C[kO] = 1;
+  m_S[kO] = 0;
+  m_C[kO + 1] = m_C[kO - 1] = cosM;
+  m_S[kO + 1] = sinM;
+  m_S[kO - 1] = -sinM;
+  GrowTable(m_C, m_S, kO, m_Ilo, m_Ihi);
+  const double cosm = std::cos(m1), sinm = std::sin(m1);
+  m_c1[kO] = 1;
+  m_s1[kO] = 0;
+  m_c1[kO + 1] = m_c1[kO - 1] = cosm;
+  m_s1[kO + 1] = sinm;
+  m_s1[kO - 1] = -sinm;
+  GrowTable(m_c1, m_s1, kO, m_ilo, m_ihi);
+}
+
+void Pert::Term(int I, int i1, int iT, double dlc, double dls, double drc, double drs, double dbc,
+                double dbs) {
+  if (iT == 0) {
+    if (I < m_Ilo || I > m_Ihi || i1 < m_ilo || i1 > m_ihi) {
+      m_u = m_v = 0;
+      return;
+    }
+    Assign(m_u, m_v, AddAngles(m_C[kO + I], m_S[kO + I], m_c1[kO + i1], m_s1[kO + i1]));
+  } else {
+    m_u *= m_T;
+    m_v *= m_T;
+  }
+  dl += dlc * m_u + dls * m_v;
+  dr += drc * m_u + drs * m_v;
+  db += dbc * m_u + dbs * m_v;
+}
+
+void Pert2::Init(double T, double M, int I_min, int I_max, double m1, int i1_min, int i1_max,
+                 double phi) {
+  dl = dr = db = 0;
+  m_T = T;
+  m_u = m_v = 0;
+  m_Ilo = std::clamp(std::min(I_min, -1), -kO, -1);
+  m_Ihi = std::clamp(std::max(I_max, 1), 1, kO);
+  m_ilo = std::clamp(std::min(i1_min, -1), -kO, -1);
+  m_ihi = std::clamp(std::max(i1_max, 1), 1, kO);
+  m_cosM = std::cos(M);
+  m_sinM = std::sin(M);
+  // With a phase the table of the perturbed body starts at phi and moves by
+  // ±M, so it cannot use the symmetry of the perturber's table.
+  m_C[kO] = std::cos(phi);
+  m_S[kO] = std::sin(phi);
+  for (int i = 1; i <= m_Ihi; ++i)
+    Assign(m_C[kO + i], m_S[kO + i], AddAngles(m_C[kO + i - 1], m_S[kO + i - 1], m_cosM, m_sinM));
+  for (int i = -1; i >= m_Ilo; --i)
+    Assign(m_C[kO + i], m_S[kO + i], AddAngles(m_C[kO + i + 1], m_S[kO + i + 1], m_cosM, -m_sinM));
+  const double cosm = std::cos(m1), sinm = std::sin(m1);
+  m_c1[kO] = 1;
+  m_s1[kO] = 0;
+  m_c1[kO + 1] = m_c1[kO - 1] = cosm;
+  m_s1[kO + 1] = sinm;
+  m_s1[kO - 1] = -sinm;
+  GrowTable(m_c1, m_s1, kO, m_ilo, m_ihi);
+}
+
+void Pert2::Term(int I, int i1, int iT, double dlc, double dls, double drc, double drs, double dbc,
+                 double dbs) {
+  if (iT == 0) {
+    if (I < m_Ilo || I > m_Ihi || i1 < m_ilo || i1 > m_ihi) {
+      m_u = m_v = 0;
+      return;
+    }
+    Assign(m_u, m_v, AddAngles(m_C[kO + I], m_S[kO + I], m_c1[kO + i1], m_s1[kO + i1]));
+  } else {
+    m_u *= m_T;
+    m_v *= m_T;
+  }
+  dl += dlc * m_u + dls * m_v;
+  dr += drc * m_u + drs * m_v;
+  db += dbc * m_u + dbs * m_v;
+}
