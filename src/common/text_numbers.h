@@ -9,11 +9,12 @@
 #include <cstdint>
 
 // Decimal separator of the default locale (QLocale()), "." if it gives none.
-// Used for writing numbers.
+// Quoted in the conversion message.
 QString SystemDecimalSeparator();
 
-// Separator the readers work with: the locale's if it is "," or ".",
-// otherwise ",".
+// Separator the readers work with, and the one numbers and angles are
+// written with: the locale's if it is "," or ".", otherwise ",". Writing
+// an exotic separator would make files unreadable to the readers.
 QChar ReaderDecimalSeparator();
 
 // Cleaning step of the readers: drops every character not in `allowed`,
@@ -37,7 +38,7 @@ QString PadLeft(const QString& text, int width, QChar fill);
 QString PadRight(const QString& text, int width, QChar fill);
 
 // General floating format: the shortest text keeping up to 15 significant
-// digits, SystemDecimalSeparator(), no trailing zeros, and an exponent part
+// digits, ReaderDecimalSeparator(), no trailing zeros, and an exponent part
 // "E" plus the exponent ("-" only when negative) when |value| < 0.00001 or
 // the value has more than 15 digits before the separator ("1E-6", "1,5E20").
 // Infinities and NaN are written "INF", "-INF" and "NAN".
