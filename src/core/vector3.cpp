@@ -12,6 +12,8 @@ void UpdatePolar(TVector3& v) {
   } else {
     v.phi = std::atan2(v.y, v.x);
     if (v.phi < 0.0) v.phi += 2.0 * std::numbers::pi;
+    // A tiny negative angle plus 2pi rounds to 2pi itself.
+    if (v.phi >= 2.0 * std::numbers::pi) v.phi = 0.0;
   }
   const double rho = std::sqrt(v.x * v.x + v.y * v.y);
   v.theta = (v.z == 0.0 && rho == 0.0) ? 0.0 : std::atan2(v.z, rho);
