@@ -1,0 +1,65 @@
+#include "theories/fileio/text_buffer.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "theories/theory_errors.h"
+
+bool ReadWholeFile(const std::string& path, std::string& contents) {
+  contents.clear();
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  bool ok = true;
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    const long size = std::ftell(f);
+    if (size > 0) {
+      std::rewind(f);
+      contents.resize(static_cast<std::size_t>(size));
+      const std::size_t got = std::fread(contents.data(), 1, contents.size(), f);
+      contents.resize(got);
+      ok = std::ferror(f) == 0;
+    } else if (size < 0) {
+      ok = false;
+    }
+  } else {
+    ok = false;
+  }
+  // A folder opens on some systems but cannot be read: treat it as missing.
+  if (ok && contents.empty()) {
+    char probe;
+    std::rewind(f);
+    std::fread(&probe, 1, 1, f);
+    ok = std::ferror(f) == 0;
+  }
+  std::fclose(f);
+  return ok;
+}
+
+bool TLineReader::Next(std::string_view& line) {
+  if (pos_ >= text_.size()) return false;
+  const std::size_t end = text_.find('\n', pos_);
+  std::size_t stop = end == std::string_view::npos ? text_.size() : end;
+  line = text_.substr(pos_, stop - pos_);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  pos_ = end == std::string_view::npos ? text_.size() : end + 1;
+  return true;
+}
+
+std::string JoinFolder(std::string& folder, std::string_view name) {
+  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+  std::string path = folder;
+  path += name;
+  return path;
+}
+
+std::string MissingFileText(const std::string& path) { return "Отсутствует файл:\r\n" + path; }
+
+void ReportMissingFile(const std::string& path) {
+  ErrorText = MissingFileText(path);
+  AskQuitOnError();
+}
+
+void ReportShortLine(const std::string& path) {
+  ErrorText = "Неполная строка в файле:\r\n" + path;
+  AskQuitOnError();
+}

@@ -1,0 +1,182 @@
+#include "theories/vsop87/vsop87.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "theories/fileio/text_buffer.h"
+#include "theories/vsop87/vsop87_series.h"
+
+std::string Vsop87Folder;
+bool Vsop87InMemory = false;
+
+namespace {
+
+constexpr int kVersions = 6;  // 0 = elements, 1..5 = A..E
+constexpr int kBodyCodes = 10;  // as written in the files: 0 Sun .. 8 Neptune, 9 EMB
+
+// The fast-mode table: the terms of every file loaded, by version and body.
+TVsop87Series g_table[kVersions][kBodyCodes];
+
+const char* const kBodyParts[9] = {"sun", "mer", "ven", "ear", "mar", "jup", "sat", "ura", "nep"};
+
+char UpperLetter(char letter) {
+  return (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
+}
+
+bool IsVersionLetter(char letter) { return letter >= 'A' && letter <= 'E'; }
+
+int VersionCode(char letter) { return IsVersionLetter(letter) ? letter - 'A' + 1 : 0; }
+
+double EquinoxOf(char letter, double jd) { return (letter == 'C' || letter == 'D') ? jd : 2451545.0; }
+
+bool ValidCoordinate(int coordinate, int power) {
+  if (coordinate >= 1 && coordinate <= 6) return true;
+  ReportVsop87Term(coordinate, power);
+  return ErrorText.empty();
+}
+
+// Turns the sums S[1..9] into the result of the version letter.
+TVector3 Finish(char letter, double S[10]) {
+  constexpr double kTwoPi = 2.0 * std::numbers::pi;
+  const auto reduce = [&](double v) {
+    double m = std::fmod(v, kTwoPi);
+    if (m < 0) m += kTwoPi;
+    return m;
+  };
+  TVector3 result;
+  if (IsVersionLetter(letter)) {
+    for (int k = 4; k <= 6; ++k) S[k] /= 365250.0;
+  }
+  if (letter == 'B' || letter == 'D') {
+    result = VecFromPolar(TSpherical{reduce(S[1]), S[2], S[3]});
+  } else {
+    if (!IsVersionLetter(letter)) S[2] = reduce(S[2]);
+    result = VecFromCartesian(S[1], S[2], S[3]);
+  }
+  result.vx = S[4];
+  result.vy = S[5];
+  result.vz = S[6];
+  return result;
+}
+
+// The letter of a file: the character after the first "VSOP87" of its
+// upper-cased name ("." for the elements).
+char LetterOfPath(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  for (char& ch : name) ch = UpperLetter(ch);
+  const std::size_t at = name.find("VSOP87");
+  if (at == std::string::npos || at + 6 >= name.size()) return '.';
+  return name[at + 6];
+}
+
+}  // namespace
+
+std::string Vsop87FileName(char letter, int body) {
+  if (body < 0 || body > 8) return {};
+  letter = UpperLetter(letter);
+  std::string name;
+  if (IsVersionLetter(letter)) {
+    name = std::string("VSOP87") + letter + "." + kBodyParts[body];
+  } else {
+    name = std::string("VSOP87.") + (body == 3 ? "emb" : kBodyParts[body]);
+  }
+  return JoinFolder(Vsop87Folder, name);
+}
+
+void Vsop87LoadFile(const std::string& path) {
+  std::string text;
+  if (!ReadWholeFile(path, text)) {
+    ReportMissingFile(path);
+    return;
+  }
+  ParseVsop87Text(text, path, [](const TVsop87Term& t, int, int) {
+    if (!ValidCoordinate(t.Coordinate, t.Power)) return false;
+    if (t.Coordinate < 1 || t.Coordinate > 6) return true;
+    if (t.Version < 0 || t.Version >= kVersions || t.Body < 0 || t.Body >= kBodyCodes) {
+      ReportVsop87Term(t.Coordinate, t.Power);
+      return ErrorText.empty();
+    }
+    g_table[t.Version][t.Body].Add(t.Coordinate, t.Power, t.A, t.B, t.C);
+    return true;
+  });
+}
+
+void Vsop87Clear() {
+  for (auto& row : g_table)
+    for (auto& series : row) series.Clear();
+  Vsop87InMemory = false;
+}
+
+void Vsop87LoadAll(TProgressCallback progress) {
+  Vsop87Clear();
+  Vsop87InMemory = true;
+  const char letters[6] = {'.', 'A', 'B', 'C', 'D', 'E'};
+  int done = 0;
+  for (char letter : letters) {
+    for (int body = 1; body <= 8; ++body) {
+      const std::string path = Vsop87FileName(letter, body);
+      if (!ErrorText.empty()) return;
+      Vsop87LoadFile(path);
+      ++done;
+      if (progress != nullptr) progress(done / 50.0);
+    }
+  }
+  if (!ErrorText.empty()) return;
+  Vsop87LoadFile(JoinFolder(Vsop87Folder, "VSOP87A.emb"));
+  if (progress != nullptr) progress(0.98);
+  if (!ErrorText.empty()) return;
+  Vsop87LoadFile(JoinFolder(Vsop87Folder, "VSOP87E.sun"));
+  if (progress != nullptr) progress(1.0);
+}
+
+TVector3 Vsop87EvaluateFile(const std::string& path, double jd, double& equinoxJd) {
+  const char letter = LetterOfPath(path);
+  equinoxJd = EquinoxOf(letter, jd);
+  std::string text;
+  if (!ReadWholeFile(path, text)) {
+    ReportMissingFile(path);
+    return {};
+  }
+  TVsop87Series series;
+  series.A.reserve(text.size() / 132 + 1);
+  series.B.reserve(text.size() / 132 + 1);
+  series.C.reserve(text.size() / 132 + 1);
+  series.AC.reserve(text.size() / 132 + 1);
+  const bool read = ParseVsop87Text(text, path, [&series](const TVsop87Term& t, int coordinate, int power) {
+    if (!ValidCoordinate(coordinate, power)) return false;
+    if (coordinate >= 1 && coordinate <= 6) series.Add(coordinate, power, t.A, t.B, t.C);
+    return true;
+  });
+  if (!read && !ErrorText.empty()) return {};
+  const double t = (jd - 2451545.0) / 365250.0;
+  double S[10] = {};
+  if (!AccumulateVsop87(series, t, IsVersionLetter(letter), S)) return {};
+  return Finish(letter, S);
+}
+
+TVector3 Vsop87Compute(char letter, int body, double jd, double& equinoxJd) {
+  letter = UpperLetter(letter);
+  equinoxJd = EquinoxOf(letter, jd);
+  if (body <= 0 || body > 8 || Vsop87Folder.empty()) return {};
+  if (!Vsop87InMemory) return Vsop87EvaluateFile(Vsop87FileName(letter, body), jd, equinoxJd);
+  const char version = IsVersionLetter(letter) ? letter : '.';
+  const double t = (jd - 2451545.0) / 365250.0;
+  double S[10] = {};
+  if (!AccumulateVsop87(g_table[VersionCode(version)][body], t, IsVersionLetter(version), S)) return {};
+  return Finish(version, S);
+}
+
+std::size_t Vsop87TermCount() {
+  std::size_t n = 0;
+  for (const auto& row : g_table)
+    for (const auto& series : row) n += series.Terms();
+  return n;
+}
+
+std::size_t Vsop87MemoryBytes() {
+  std::size_t n = 0;
+  for (const auto& row : g_table)
+    for (const auto& series : row) n += series.Bytes();
+  return n;
+}
