@@ -16,6 +16,7 @@
 #include "common/cp1251.h"
 #include "common/list_files.h"
 #include "common/settings_store.h"
+#include "common/text_numbers.h"
 
 namespace {
 
@@ -30,6 +31,12 @@ TStringList Load(const char* name) {
   EXPECT_TRUE(LoadListFile(lines, ShippedFile(name))) << name;
   EXPECT_EQ(lines.encoding, ListFileEncoding::Windows1251) << name;
   return lines;
+}
+
+// The files hold numbers as the program writes them (general floating format,
+// Russian-locale comma), so an edit that rewrites a line keeps its form.
+QString AsProgramWrites(const QString& field) {
+  return FloatToText(ReadReal(field)).replace(u'.', u',');
 }
 
 double Hms(double h, double m, double s) { return (h + m / 60 + s / 3600) * kPi / 12; }
@@ -87,6 +94,8 @@ TEST(ShippedCatalogues, Stars) {
     const TZwezd& star = table[i];
     SCOPED_TRACE(lines[i].toStdString());
     ASSERT_EQ(lines[i].count(u'|'), 7);
+    for (int field = 1; field <= 3; ++field)
+      EXPECT_EQ(AsProgramWrites(FieldOf(lines[i], field, u'|')), FieldOf(lines[i], field, u'|'));
     EXPECT_GE(star.a, 0.0);
     EXPECT_LT(star.a, 2 * kPi);
     EXPECT_LE(std::fabs(star.b), kPi / 2);
@@ -209,6 +218,8 @@ TEST(ShippedCatalogues, Cities) {
   for (const QString& line : lines) {
     SCOPED_TRACE(line.toStdString());
     ASSERT_EQ(line.count(u'|'), 3);
+    for (int field = 2; field <= 4; ++field)
+      EXPECT_EQ(AsProgramWrites(FieldOf(line, field, u'|')), FieldOf(line, field, u'|'));
     const TCity city = ReadCityLine(line);
     EXPECT_FALSE(names.contains(city.name));
     names.insert(city.name);
