@@ -1,0 +1,7 @@
+#include "dialogs/pending_events.h"
+
+#include <QCoreApplication>
+
+void ProcessPendingEvents() {
+  if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();
+}
