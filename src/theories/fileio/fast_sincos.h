@@ -6,9 +6,11 @@
 // std::cos (the series arguments stay far below it over the theories' spans).
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 inline constexpr double kSinCosLimit = 1.0e8;
+
 
 inline void FastSinCos(double x, double& s, double& c) {
   constexpr double kTwoOverPi = 0.63661977236758134308;
@@ -36,11 +38,15 @@ inline void FastSinCos(double x, double& s, double& c) {
                         - 1.38888888888730564116e-03) * z
                         + 4.16666666666665929218e-02);
   const double cr = 1.0 - 0.5 * z + z * z * cp;
-  // Quadrant j mod 4 from the low bits of the rounded value.
-  const auto q = static_cast<std::int64_t>(j) & 3;
-  const bool swap = (q & 1) != 0;
-  const double s0 = swap ? cr : sr;
-  const double c0 = swap ? sr : cr;
-  s = (q & 2) != 0 ? -s0 : s0;
-  c = ((q + 1) & 2) != 0 ? -c0 : c0;
+  // Quadrant j mod 4: the low bits of the shifted value's mantissa hold j.
+  // Swap and signs are applied with bit masks (plain 64-bit integer
+  // operations), which keeps the loops vectorisable on every x86-64.
+  const auto q = std::bit_cast<std::uint64_t>(shifted);
+  const std::uint64_t swap = 0 - (q & 1);  // all ones in odd quadrants
+  const auto sb = std::bit_cast<std::uint64_t>(sr);
+  const auto cb = std::bit_cast<std::uint64_t>(cr);
+  const std::uint64_t s0 = (cb & swap) | (sb & ~swap);
+  const std::uint64_t c0 = (sb & swap) | (cb & ~swap);
+  s = std::bit_cast<double>(s0 ^ ((q & 2) << 62));
+  c = std::bit_cast<double>(c0 ^ (((q + 1) & 2) << 62));
 }

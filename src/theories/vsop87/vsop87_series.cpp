@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "theories/fileio/fast_sincos.h"
+#include "theories/fileio/series_kernels.h"
 
 void TVsop87Series::Add(int coordinate, int power, double a, double b, double c) {
   const auto index = static_cast<std::uint32_t>(A.size());
@@ -60,29 +61,32 @@ void SumGroup(const double* a, const double* b, const double* c, const double* a
               double t, bool exact, double& sumCos, double& sumSin) {
   constexpr std::size_t kBlock = 128;
   double sn[kBlock], cs[kBlock];
-  double sc = 0, ss = 0;
+  double pc[4] = {0, 0, 0, 0}, ps[4] = {0, 0, 0, 0};
   for (std::size_t start = 0; start < n; start += kBlock) {
     const std::size_t m = n - start < kBlock ? n - start : kBlock;
-    const double* bb = b + start;
-    const double* cc = c + start;
     if (exact) {
-      for (std::size_t k = 0; k < m; ++k) {
-        const double phi = bb[k] + cc[k] * t;
-        sn[k] = std::sin(phi);
-        cs[k] = std::cos(phi);
-      }
+      SinCosOfLinearExact(b + start, c + start, t, m, sn, cs);
     } else {
-      for (std::size_t k = 0; k < m; ++k) FastSinCos(bb[k] + cc[k] * t, sn[k], cs[k]);
+      SinCosOfLinear(b + start, c + start, t, m, sn, cs);
     }
     const double* aa = a + start;
     const double* aacc = ac + start;
-    for (std::size_t k = 0; k < m; ++k) {
-      sc += aa[k] * cs[k];
-      ss += aacc[k] * sn[k];
+    // Four interleaved partial sums keep the adder busy; the order is fixed,
+    // so both modes give the same bits.
+    std::size_t k = 0;
+    for (; k + 4 <= m; k += 4) {
+      for (int u = 0; u < 4; ++u) {
+        pc[u] += aa[k + u] * cs[k + u];
+        ps[u] += aacc[k + u] * sn[k + u];
+      }
+    }
+    for (; k < m; ++k) {
+      pc[0] += aa[k] * cs[k];
+      ps[0] += aacc[k] * sn[k];
     }
   }
-  sumCos = sc;
-  sumSin = ss;
+  sumCos = (pc[0] + pc[1]) + (pc[2] + pc[3]);
+  sumSin = (ps[0] + ps[1]) + (ps[2] + ps[3]);
 }
 
 }  // namespace
