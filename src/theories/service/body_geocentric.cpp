@@ -1,0 +1,57 @@
+#include "theories/service/body_geocentric.h"
+
+#include "core/astro_constants.h"
+#include "core/frames.h"
+#include "core/light_time.h"
+#include "core/nutation.h"
+#include "core/precession.h"
+#include "core/scalar_math.h"
+#include "theories/mp/kepler_orbit.h"
+#include "theories/mp/moon_position.h"
+#include "theories/mp/planet_position.h"
+#include "theories/mp/sun_position.h"
+#include "theories/service/theory_slots.h"
+
+void BodyGeocentric(TTheoryPlanet theory, char version, bool nut, bool light, double jdE, int body,
+                    int observer, TVector3& geo, TVector3& helio, double& frameJd) {
+  const double T = JulianCenturies(jdE);
+  // Pluto95 knows Pluto alone.
+  const TPlanetComputeSlot slot = (theory == tpPluto95 && body != 9) ? nullptr : PlanetSlot(theory);
+  TVector3 sun;
+  if (slot == nullptr) {
+    // The series, also standing in for a file theory that is not built in.
+    sun = SunPosition(T);
+    helio = PlanetPosition(body, T);
+    frameJd = jdE;
+  } else if (theory == tpPluto95) {
+    helio = slot(version, body, jdE, frameJd);
+    frameJd = kJdJ2000;
+    // Pluto95 has no Earth: the series' Sun, referred to the same J2000.0
+    // ecliptic as Pluto, so that the difference is taken in one frame.
+    sun = MatVec(PrecessionMatrixEcl(T, 0.0), SunPosition(T));
+  } else {
+    double earthFrame = 0;
+    sun = VecNeg(slot(version, observer, jdE, earthFrame));
+    helio = slot(version, body, jdE, frameJd);
+    // The theories' frames; a body the theory leaves at the origin (the
+    // Sun) does not set its equinox.
+    frameJd = (theory == tpVSOP87 && version == 'C') ? jdE : kJdJ2000;
+  }
+  geo = VecAdd(helio, sun);
+  if (light) geo = LightTimeCorrection(geo, KeplerVelocity(body, T), KeplerVelocity(3, T));
+  geo = MatVec(EclToEquMatrix(JulianCenturies(frameJd)), geo);
+  if (nut) geo = MatVec(NutationMatrix(T), geo);
+}
+
+void MoonGeocentric(TTheoryMoon theory, bool nut, double jdE, TVector3& geo, double& frameJd) {
+  const double T = JulianCenturies(jdE);
+  const TMoonComputeSlot slot = theory == tmELP82B ? TheorySlots.Elp82b.Compute : nullptr;
+  if (slot != nullptr) {
+    geo = slot(jdE, frameJd);
+    frameJd = kJdJ2000;
+  } else {
+    geo = MatVec(EclToEquMatrix(T), MoonPosition(T));
+    frameJd = jdE;
+  }
+  if (nut) geo = MatVec(NutationMatrix(T), geo);
+}

@@ -1,0 +1,24 @@
+// Geocentric positions of the Sun, the planets and the Moon by the chosen
+// theory, before precession to a requested equinox and before parallax.
+// After Montenbruck & Pfleger, "Astronomy on the Personal Computer", ch. 6
+// (geocentric coordinates, light time, nutation).
+#pragma once
+
+#include "core/vector3.h"
+#include "theories/service/astro_options.h"
+
+// theory: the planetary theory; a file theory that is not built in falls
+// back to the Montenbruck–Pfleger series.  version: 'A' (J2000.0) or 'C' (of
+// date) for VSOP87.  nut: nutation of the moment; light: light time and
+// aberration (Keplerian velocities).  jdE: Julian day in ET.  body, observer:
+// planet numbers (0 the Sun, 1..9; observer always 3, the Earth).
+// geo: geocentric equatorial position (au) referred to the equinox frameJd
+// (mean, or true with nut); helio: heliocentric ecliptic position (au) of the
+// body in the same frame.
+void BodyGeocentric(TTheoryPlanet theory, char version, bool nut, bool light, double jdE, int body,
+                    int observer, TVector3& geo, TVector3& helio, double& frameJd);
+
+// geo: geocentric equatorial position of the Moon (km) referred to the
+// equinox frameJd (mean, or true with nut); no light time.  An ELP82B that is
+// not built in falls back to the Montenbruck–Pfleger series.
+void MoonGeocentric(TTheoryMoon theory, bool nut, double jdE, TVector3& geo, double& frameJd);

@@ -1,0 +1,108 @@
+#include "theories/service/load_theories.h"
+
+#include <cstdio>
+#include <string>
+
+#include "theories/fileio/theory_settings.h"
+#include "theories/service/service_hooks.h"
+#include "theories/service/theory_slots.h"
+#include "theories/theory_errors.h"
+
+bool LoadingTheories = false;
+int ProgressTarget = 0;
+TAstroTr LoadedTheories;
+
+namespace {
+
+int g_count = 0;   // theories to hold in memory in this loading
+int g_loaded = 0;  // of them already held
+
+// Clears the flag however the loading ends.
+struct TLoadingGuard {
+  TLoadingGuard() { LoadingTheories = true; }
+  ~TLoadingGuard() { LoadingTheories = false; }
+};
+
+void ShowLoadingText(const std::string& text) {
+  const TServiceHooks& h = ServiceHooks();
+  if (ProgressTarget == 0) {
+    if (h.SplashLabel != nullptr) h.SplashLabel(1, text);
+  } else if (h.StatusPanel != nullptr) {
+    h.StatusPanel(9, text);
+  }
+}
+
+// One theory: settings file, folder, and the loader when it is to be held
+// in memory.  Returns false when loading must stop (an error was kept).
+bool LoadOne(const TTheoryLoaderSlot& slot) {
+  const std::string& folder = ServiceHooks().ProgramFolder;
+  const TTheorySettings s = ReadTheorySettings(TheorySettingsPath(folder, slot.Name));
+  // A theory that is not built in cannot be held in memory either.
+  const bool joined = slot.Folder != nullptr;
+  const bool inMemory = s.InMemory && joined;
+  if (!inMemory) --g_count;
+  if (s.Folder.empty() || !joined) return true;
+  ShowLoadingText(std::string("Загрузка теории \"") + slot.Name + "\"...");
+  *slot.Folder = ResolveTheoryFolder(folder, s.Folder);
+  if (!inMemory) return true;
+  if (slot.InMemory != nullptr && !*slot.InMemory && slot.LoadAll != nullptr) {
+    slot.LoadAll(ShowLoadProgress);
+    if (!ErrorText.empty()) return false;
+  }
+  ++g_loaded;
+  return true;
+}
+
+const TTheoryLoaderSlot* PlanetLoader(TTheoryPlanet t) {
+  switch (t) {
+    case tpVSOP87: return &TheorySlots.Vsop87.Loader;
+    case tpVSOP2010: return &TheorySlots.Vsop2010.Loader;
+    case tpVSOP2013: return &TheorySlots.Vsop2013.Loader;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void LoadTheories() {
+  TLoadingGuard guard;
+  const TTheoryLoaderSlot* planet = PlanetLoader(LoadedTheories.TheoryPlanet);
+  const bool moon = LoadedTheories.TheoryMoon == tmELP82B;
+  g_count = (planet != nullptr ? 1 : 0) + (moon ? 1 : 0);
+  g_loaded = 0;
+  bool goOn = true;
+  if (planet != nullptr) goOn = LoadOne(*planet);
+  if (goOn && moon) LoadOne(TheorySlots.Elp82b.Loader);
+
+  const TServiceHooks& h = ServiceHooks();
+  if (ProgressTarget == 0) {
+    if (h.SplashProgress != nullptr) h.SplashProgress(100);
+  } else {
+    if (h.StatusPanel != nullptr) h.StatusPanel(9, "");
+    g_count = 1;
+    g_loaded = 0;
+    ShowLoadProgress(1.0);
+  }
+}
+
+void ShowLoadProgress(double fraction) {
+  if (g_count == 0) return;
+  const double p = (g_loaded + fraction) / g_count * 100.0;
+  const TServiceHooks& h = ServiceHooks();
+  try {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f%%", p);
+    std::string text = buf;
+    for (char& c : text)
+      if (c == '.') c = h.DecimalSeparator;
+    if (ProgressTarget == 0) {
+      if (h.SplashLabel != nullptr) h.SplashLabel(2, text);
+      if (h.SplashProgress != nullptr) h.SplashProgress(static_cast<int>(p));
+    } else if (h.StatusPanel != nullptr) {
+      h.StatusPanel(10, text);
+    }
+  } catch (...) {
+    // A window that cannot show the progress must not stop the loading.
+  }
+  if (h.ProcessEvents != nullptr) h.ProcessEvents();
+}
