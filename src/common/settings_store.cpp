@@ -41,10 +41,9 @@ bool ParseSettingInteger(const QString& text, qint64& value) {
 QSettings& UserSettings() {
   // Named after the program file, like the per-user key of the original
   // Windows build; QSettings picks the platform's own store.
+  const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
   static QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Nocturnia"),
-                            QCoreApplication::applicationName().isEmpty()
-                                ? QStringLiteral("nocturnia")
-                                : QCoreApplication::applicationName());
+                            exe.isEmpty() ? QStringLiteral("nocturnia") : exe);
   return settings;
 }
 

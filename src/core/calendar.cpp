@@ -28,7 +28,7 @@ double MjdFromCalendarHours(int year, int month, int day, double hours) {
   return MjdFromCalendar(year, month, day, hms.D, hms.M, hms.S);
 }
 
-TCalendarDate CalendarFromMjd(double mjd) {
+TCalendarTime CalendarFromMjd(double mjd) {
   // Keep every intermediate and the year within range for any input; about
   // two billion years either way is far beyond any meaningful date.
   constexpr double kLimit = 7.0e11;
@@ -48,7 +48,7 @@ TCalendarDate CalendarFromMjd(double mjd) {
   const std::int64_t e = 365 * d + d / 4;
   const auto f = static_cast<std::int64_t>(std::trunc(static_cast<double>(c - e) / 30.6001));
 
-  TCalendarDate r;
+  TCalendarTime r;
   r.Day = static_cast<int>(c - e - static_cast<std::int64_t>(std::trunc(30.6001 * static_cast<double>(f))));
   r.Month = static_cast<int>(f - 1 - 12 * (f / 14));
   r.Year = static_cast<int>(d - 4715 - (7 + r.Month) / 10);

@@ -16,7 +16,7 @@ struct TLocalDateTime {
 };
 
 // A calendar date with the time of day in hours, in [0, 24).
-struct TCalendarDate {
+struct TCalendarTime {
   int Year = 0;
   int Month = 0;
   int Day = 0;
@@ -33,7 +33,7 @@ double MjdFromCalendar(int year, int month, int day, int hour, int min, double s
 double MjdFromCalendarHours(int year, int month, int day, double hours);
 
 // Calendar date and hour of day of an MJD.
-TCalendarDate CalendarFromMjd(double mjd);
+TCalendarTime CalendarFromMjd(double mjd);
 
 // MJD of the UT moment of a local civil date-time; utc: the zone offset in
 // hours, east positive (local = UT + utc).

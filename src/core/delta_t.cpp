@@ -76,7 +76,7 @@ void SetDeltaTLines(std::vector<std::string> lines) {
   MarkDeltaTStale();
 }
 
-const std::vector<std::string>& DeltaTLines() { return State().lines; }
+const std::vector<std::string>& DeltaTTableLines() { return State().lines; }
 
 void MarkDeltaTStale() { State().parsed = false; }
 
@@ -159,7 +159,7 @@ double DeltaTForYear(double year) {
 
 double DeltaTAt(double jd) {
   if (!std::isfinite(jd)) return 0.0;
-  const TCalendarDate c = CalendarFromMjd(jd - kJdMinusMjd);
+  const TCalendarTime c = CalendarFromMjd(jd - kJdMinusMjd);
   if (c.Year < 1 || c.Year > 9999) return 0.0;
   // Day counts by the program's own calendar, so that the year 1582 with its
   // ten dropped days still runs from 0 to 1.

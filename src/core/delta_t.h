@@ -27,7 +27,7 @@ struct TDeltaT {
 // table stale.
 void SetDeltaTLines(std::vector<std::string> lines);
 // The table lines as last set.
-const std::vector<std::string>& DeltaTLines();
+const std::vector<std::string>& DeltaTTableLines();
 // Makes the next use parse the lines again (after the file was reloaded).
 void MarkDeltaTStale();
 

@@ -81,19 +81,19 @@ TEST(Calendar, MjdOfReferenceDates) {
 }
 
 TEST(Calendar, CalendarFromMjdInvertsMjdFromCalendar) {
-  const TCalendarDate j2000 = CalendarFromMjd(51544.5);
+  const TCalendarTime j2000 = CalendarFromMjd(51544.5);
   EXPECT_EQ(j2000.Year, 2000);
   EXPECT_EQ(j2000.Month, 1);
   EXPECT_EQ(j2000.Day, 1);
   EXPECT_DOUBLE_EQ(j2000.Hour, 12.0);
 
-  const TCalendarDate julian = CalendarFromMjd(-100841.0);
+  const TCalendarTime julian = CalendarFromMjd(-100841.0);
   EXPECT_EQ(julian.Month * 100 + julian.Day, 1004);
-  const TCalendarDate gregorian = CalendarFromMjd(-100840.0);
+  const TCalendarTime gregorian = CalendarFromMjd(-100840.0);
   EXPECT_EQ(gregorian.Month * 100 + gregorian.Day, 1015);
 
   for (double mjd = -700000.0; mjd < 120000.0; mjd += 997.37) {
-    const TCalendarDate c = CalendarFromMjd(mjd);
+    const TCalendarTime c = CalendarFromMjd(mjd);
     EXPECT_GE(c.Hour, 0.0);
     EXPECT_LT(c.Hour, 24.0);
     EXPECT_NEAR(MjdFromCalendarHours(c.Year, c.Month, c.Day, c.Hour), mjd, 1e-8) << mjd;
@@ -101,20 +101,20 @@ TEST(Calendar, CalendarFromMjdInvertsMjdFromCalendar) {
 }
 
 TEST(Calendar, NegativeMjdHasAnHourOfDayInRange) {
-  const TCalendarDate c = CalendarFromMjd(-0.25);  // JD 2400000.25
+  const TCalendarTime c = CalendarFromMjd(-0.25);  // JD 2400000.25
   EXPECT_EQ(c.Year, 1858);
   EXPECT_EQ(c.Month, 11);
   EXPECT_EQ(c.Day, 16);
   EXPECT_DOUBLE_EQ(c.Hour, 18.0);
   // So close to midnight that the hour would round to 24.0.
-  const TCalendarDate m = CalendarFromMjd(-1e-18);
+  const TCalendarTime m = CalendarFromMjd(-1e-18);
   EXPECT_GE(m.Hour, 0.0);
   EXPECT_LT(m.Hour, 24.0);
   EXPECT_NEAR(MjdFromCalendarHours(m.Year, m.Month, m.Day, m.Hour), 0.0, 1e-9);
   // Any double is accepted (the sanitizer build checks that no integer
   // overflows on the way).
   for (double x : {1e300, -1e300, std::nan("")}) {
-    const TCalendarDate d = CalendarFromMjd(x);
+    const TCalendarTime d = CalendarFromMjd(x);
     EXPECT_FALSE(d.Hour < 0.0 || d.Hour >= 24.0) << x;
   }
   EXPECT_EQ(CalendarFromMjd(1e300).Month, CalendarFromMjd(1e299).Month);

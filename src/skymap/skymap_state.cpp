@@ -1,0 +1,168 @@
+#include "skymap/skymap_state.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QTimeZone>
+
+#include <cmath>
+#include <numbers>
+
+#include "common/program_files.h"
+#include "common/settings_store.h"
+#include "common/text_formats.h"
+#include "core/calendar.h"
+#include "core/delta_t.h"
+
+double GeoDolg = 0, GeoSch = 0, UTC = 0, StepTim = 1, CurrentJD = 2451545.0, TimeStep = 0;
+int clPl[10] = {0};
+int clSoln = 0, clLuna = 0, clZwezda = 0, clFon = 0, clSetka = 0, clGranZw = 0, clLineZw = 0, clNameZw = 0;
+bool bGran = true, bLine = true, bName = true;
+int MethodZw = 1;
+int Polinom = 2;
+bool Obnowlenie = false;
+
+TStringList StarLines, ConstellationLines, DeltaTLines, CityLines;
+QString StarFileName, ConstellationFileName, DeltaTFileName, CityFileName;
+
+int CoordinateSystem = 1;
+double ViewA[3] = {0, 0, 0}, ViewB[3] = {0, 0, 0}, ViewC[3] = {0, 0, 0};
+double Zoom = 3;
+int CenterX = 0, CenterY = 0;
+double BaseRadius = 0;
+bool RefractionOn = false;
+double BackgroundKey = -1, StarsKey = -1;
+unsigned char DrawEpoch = 0;
+
+QString FollowedObject;
+QString HighlightedConstellation;
+bool TrailOn = false;
+
+bool LoadingTheories = false;
+unsigned char ProgressTarget = 0;
+bool StartedUp = false;
+
+QVector<TSettingKey> SettingKeys(double utcHours) {
+  const double pi = std::numbers::pi;
+  return {
+      {QStringLiteral("Obnowlenie"), QStringLiteral("0")},
+      {QStringLiteral("clPl1"), QStringLiteral("8454143")},
+      {QStringLiteral("clPl2"), QStringLiteral("33023")},
+      {QStringLiteral("clPl3"), QStringLiteral("12615680")},
+      {QStringLiteral("clPl4"), QStringLiteral("8421631")},
+      {QStringLiteral("clPl5"), QStringLiteral("4227200")},
+      {QStringLiteral("clPl6"), QStringLiteral("9276813")},
+      {QStringLiteral("clPl7"), QStringLiteral("16777088")},
+      {QStringLiteral("clPl8"), QStringLiteral("16744576")},
+      {QStringLiteral("clPl9"), QStringLiteral("14408667")},
+      {QStringLiteral("clSoln"), QStringLiteral("65535")},
+      {QStringLiteral("clLuna"), QStringLiteral("12632256")},
+      {QStringLiteral("clZwezda"), QStringLiteral("16777215")},
+      {QStringLiteral("clFon"), QStringLiteral("0")},
+      {QStringLiteral("clSetka"), QStringLiteral("64")},
+      {QStringLiteral("clGranZw"), QStringLiteral("255")},
+      {QStringLiteral("clLineZw"), QStringLiteral("16711680")},
+      {QStringLiteral("clNameZw"), QStringLiteral("32768")},
+      {QStringLiteral("bGran"), QStringLiteral("1")},
+      {QStringLiteral("bLine"), QStringLiteral("1")},
+      {QStringLiteral("bName"), QStringLiteral("1")},
+      {QStringLiteral("MethodZw"), QStringLiteral("1")},
+      {QStringLiteral("GeoDolg"), FloatToText((utcHours - 1) * pi / 12)},
+      {QStringLiteral("GeoSch"), FloatToText(pi / 4)},
+      {QStringLiteral("UTC"), FloatToText(utcHours)},
+      {QStringLiteral("StepTim"), QStringLiteral("1")},
+      {QStringLiteral("Polinom"), QStringLiteral("2")},
+      {QStringLiteral("Coordinate"), QStringLiteral("1")},
+      {QStringLiteral("TheoryPlanet"), QStringLiteral("0")},
+      {QStringLiteral("TheoryMoon"), QStringLiteral("0")},
+      {QStringLiteral("Equinox"), QStringLiteral("Now")},
+      {QStringLiteral("Light"), QStringLiteral("1")},
+      {QStringLiteral("Nut"), QStringLiteral("1")},
+      {QStringLiteral("Parallax"), QStringLiteral("1")},
+  };
+}
+
+double SystemStandardUtcHours() {
+  const QTimeZone zone = QTimeZone::systemTimeZone();
+  return zone.standardTimeOffset(QDateTime::currentDateTimeUtc()) / 3600.0;
+}
+
+QStringList RebuildSettingsList(const QStringList& current, const QString& title, double utcHours) {
+  QStringList rebuilt;
+  rebuilt.append(QStringLiteral("[Программа: %1]").arg(title));
+  for (const TSettingKey& k : SettingKeys(utcHours)) rebuilt.append(SettingLine(current, k.key, k.defaultValue));
+  return rebuilt;
+}
+
+void ReadSettingsIntoState() {
+  const QStringList& s = SettingsList;
+  const double utcDefault = SystemStandardUtcHours();
+  // Defaults come from the key table, so that the rebuilt file and the state
+  // can never disagree.
+  QHash<QString, QString> defaults;
+  for (const TSettingKey& k : SettingKeys(utcDefault)) defaults.insert(k.key, k.defaultValue);
+  auto integer = [&](const QString& key) {
+    return static_cast<int>(ReadSettingInteger(s, key, defaults.value(key).toLongLong()));
+  };
+  auto boolean = [&](const QString& key) { return ReadSettingBool(s, key, defaults.value(key) == u"1"); };
+  auto real = [&](const QString& key) { return ReadSettingFloat(s, key, ReadReal(defaults.value(key))); };
+
+  Obnowlenie = boolean(QStringLiteral("Obnowlenie"));
+  for (int i = 1; i <= 9; ++i) clPl[i] = integer(QStringLiteral("clPl%1").arg(i));
+  clSoln = integer(QStringLiteral("clSoln"));
+  clLuna = integer(QStringLiteral("clLuna"));
+  clZwezda = integer(QStringLiteral("clZwezda"));
+  clFon = integer(QStringLiteral("clFon"));
+  clSetka = integer(QStringLiteral("clSetka"));
+  clGranZw = integer(QStringLiteral("clGranZw"));
+  clLineZw = integer(QStringLiteral("clLineZw"));
+  clNameZw = integer(QStringLiteral("clNameZw"));
+  bGran = boolean(QStringLiteral("bGran"));
+  bLine = boolean(QStringLiteral("bLine"));
+  bName = boolean(QStringLiteral("bName"));
+  MethodZw = integer(QStringLiteral("MethodZw"));
+  GeoDolg = real(QStringLiteral("GeoDolg"));
+  GeoSch = real(QStringLiteral("GeoSch"));
+  UTC = real(QStringLiteral("UTC"));
+  StepTim = real(QStringLiteral("StepTim"));
+  Polinom = integer(QStringLiteral("Polinom"));
+  CoordinateSystem = integer(QStringLiteral("Coordinate"));
+}
+
+void LoadCatalogueLists() {
+  StarFileName = ProgramFile(QStringLiteral("Звезды.txt"));
+  ConstellationFileName = ProgramFile(QStringLiteral("Созвездия.txt"));
+  DeltaTFileName = ProgramFile(QStringLiteral("DeltaT.dat"));
+  CityFileName = ProgramFile(QStringLiteral("Города.txt"));
+  LoadListFile(StarLines, StarFileName);
+  LoadListFile(ConstellationLines, ConstellationFileName);
+  LoadListFile(DeltaTLines, DeltaTFileName);
+  LoadListFile(CityLines, CityFileName);
+}
+
+unsigned int RgbOfWindowsColour(int colour) {
+  const unsigned int c = static_cast<unsigned int>(colour);
+  const unsigned int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+  return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
+
+double JulianDayFromLocalClock(double utcHours, const QDateTime& local) {
+  const QDate d = local.date();
+  const QTime t = local.time();
+  TLocalDateTime l;
+  l.Year = d.year();
+  l.Month = d.month();
+  l.Day = d.day();
+  l.Hour = t.hour();
+  l.Minute = t.minute();
+  l.Second = t.second();
+  l.Millisecond = t.msec();
+  return JulianDayFromLocal(utcHours, l);
+}
+
+void SetDeltaTLinesFromList(const QStringList& lines) {
+  std::vector<std::string> raw;
+  raw.reserve(static_cast<size_t>(lines.size()));
+  for (const QString& line : lines) raw.push_back(line.toStdString());
+  SetDeltaTLines(std::move(raw));
+  SetDeltaTPolinomDegree(Polinom);
+}
