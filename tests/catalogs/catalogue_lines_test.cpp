@@ -5,7 +5,7 @@
 
 #include "catalogs/city_list.h"
 #include "catalogs/constellation_lines.h"
-#include "catalogs/deltat_lines.h"
+#include "core/delta_t.h"
 #include "catalogs/greek_letters.h"
 #include "catalogs/star_table.h"
 
@@ -216,14 +216,10 @@ TEST(DeltaTLines, FixedColumns) {
       {"", 0.0, 0.0},
   };
   for (const Case& c : cases) {
-    const TDeltaT row = ReadDeltaTLine(QString::fromUtf8(c.line));
+    const TDeltaT row = ParseDeltaTLine(c.line);
     EXPECT_DOUBLE_EQ(row.Year, c.year) << c.line;
     EXPECT_DOUBLE_EQ(row.Sec, c.seconds) << c.line;
   }
-  const QVector<TDeltaT> table =
-      ReadDeltaTTable({QStringLiteral("1999.5 63.65"), QStringLiteral("2000.0 63.83")});
-  ASSERT_EQ(table.size(), 2);
-  EXPECT_DOUBLE_EQ(table[1].Sec, 63.83);
 }
 
 TEST(CityList, FieldsAndLine) {

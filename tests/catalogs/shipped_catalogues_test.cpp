@@ -10,7 +10,7 @@
 
 #include "catalogs/city_list.h"
 #include "catalogs/constellation_lines.h"
-#include "catalogs/deltat_lines.h"
+#include "core/delta_t.h"
 #include "catalogs/greek_letters.h"
 #include "catalogs/star_table.h"
 #include "common/cp1251.h"
@@ -180,7 +180,8 @@ TEST(ShippedCatalogues, Constellations) {
 
 TEST(ShippedCatalogues, DeltaT) {
   const TStringList lines = Load("DeltaT.dat");
-  const QVector<TDeltaT> table = ReadDeltaTTable(lines);
+  QVector<TDeltaT> table;
+  for (const QString& line : lines) table.append(ParseDeltaTLine(line.toStdString()));
   ASSERT_GT(table.size(), 900);
   EXPECT_DOUBLE_EQ(table.first().Year, -720.0);
   EXPECT_GE(table.last().Year, 2030.0);
