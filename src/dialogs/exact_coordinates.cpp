@@ -74,7 +74,8 @@ bool ExactCoordinates(TFormCoordinate& c) {
     masks[i] = new QLineEdit(&form);
     masks[i]->setObjectName(QStringLiteral("MaskEdit%1").arg(i + 1));
     masks[i]->setInputMask(QtInputMask(AngleEditMask(axes[i].Unit, axes[i].Min, axes[i].Max, decimals)));
-    masks[i]->setText(axes[i].Text(ReadReal(values[i]), decimals));
+    // The mask's decimal sign is always the comma; the text follows the locale.
+    masks[i]->setText(axes[i].Text(ReadReal(values[i]), decimals).replace(ReaderDecimalSeparator(), u','));
     masks[i]->setGeometry(maskLeft, top, maskWidth, rowHeight);
 
     radians[i] = new QLineEdit(values[i], &form);
