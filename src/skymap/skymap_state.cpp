@@ -23,6 +23,7 @@ bool Obnowlenie = false;
 
 TStringList StarLines, ConstellationLines, DeltaTLines, CityLines;
 QString StarFileName, ConstellationFileName, DeltaTFileName, CityFileName;
+QVector<TZwezd> StarTable;
 
 int CoordinateSystem = 1;
 double ViewA[3] = {0, 0, 0}, ViewB[3] = {0, 0, 0}, ViewC[3] = {0, 0, 0};
@@ -134,9 +135,11 @@ void LoadCatalogueLists() {
   DeltaTFileName = ProgramFile(QStringLiteral("DeltaT.dat"));
   CityFileName = ProgramFile(QStringLiteral("Города.txt"));
   LoadListFile(StarLines, StarFileName);
+  if (MethodZw == 1) ParseStarTable(StarLines, StarTable, MethodZw);
   LoadListFile(ConstellationLines, ConstellationFileName);
   LoadListFile(DeltaTLines, DeltaTFileName);
   LoadListFile(CityLines, CityFileName);
+  SetDeltaTLinesFromList(DeltaTLines);
 }
 
 unsigned int RgbOfWindowsColour(int colour) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "catalogs/star_table.h"
 #include "common/list_files.h"
 
 // One key of "Программа.ini": its name and its default as written into the
@@ -50,6 +51,8 @@ extern bool Obnowlenie;
 // Catalogue lists and their paths.
 extern TStringList StarLines, ConstellationLines, DeltaTLines, CityLines;
 extern QString StarFileName, ConstellationFileName, DeltaTFileName, CityFileName;
+// The stars parsed once into memory (memory mode "MethodZw" = 1).
+extern QVector<TZwezd> StarTable;
 
 // View of the map.
 extern int CoordinateSystem;  // 0 heliocentric ecliptic, 1 equatorial, 2 horizontal
@@ -74,8 +77,9 @@ extern bool StartedUp;
 // the theory options into the main window's computation options).
 void ReadSettingsIntoState();
 
-// Loads the four catalogue files from the program folder; a missing file
-// leaves an empty list.
+// Loads the four catalogue files from the program folder (a missing file
+// leaves an empty list), parses the stars when MethodZw is 1 and hands the
+// ΔT lines to the time scales.
 void LoadCatalogueLists();
 
 // Qt colour of a Windows colour integer.

@@ -115,7 +115,6 @@ void TForm1::FormCreate() {
 
   // 3. Catalogues.
   LoadCatalogueLists();
-  SetDeltaTLinesFromList(DeltaTLines);
 
   // 5. The off-screen picture as large as the screen.
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1920, 1080);
