@@ -1,0 +1,136 @@
+// nocturnia-cli position: the reference values through the whole program,
+// the names it accepts, and the exit status 2 with a message for bad input.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct TRun {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs the program with the given arguments (already quoted for the shell).
+TRun RunCli(const std::string& args) {
+  const std::string errFile = std::string(NOCTURNIA_CLI_WORK_DIR) + "/stderr-" +
+                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+  const std::string cmd = std::string("\"") + NOCTURNIA_CLI + "\" " + args + " 2>\"" + errFile + "\"";
+  TRun r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (p == nullptr) return r;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  const int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  std::ifstream e(errFile);
+  r.err.assign(std::istreambuf_iterator<char>(e), {});
+  return r;
+}
+
+// The number after "key": inside the object that follows "section".
+double Field(const std::string& json, const std::string& section, const std::string& key) {
+  size_t at = section.empty() ? 0 : json.find("\"" + section + "\":");
+  EXPECT_NE(at, std::string::npos) << section;
+  at = json.find("\"" + key + "\":", at);
+  EXPECT_NE(at, std::string::npos) << key;
+  return std::strtod(json.c_str() + at + key.size() + 3, nullptr);
+}
+
+const std::string kFixed = " --delta-t 0 --lat 55.75 --lon 37.62 --utc 3";
+
+TEST(CliPosition, SunReferenceValuesThroughTheProgram) {
+  struct {
+    const char* flags;
+    double ra, dec;
+  } const kCases[] = {
+      {"--light 0 --nutation 0", 281.28778, -23.03336},
+      {"--light 1 --nutation 0", 281.28151, -23.03381},
+      {"--light 1 --nutation 1", 281.27715, -23.03255},
+  };
+  for (const auto& c : kCases) {
+    const TRun r = RunCli("position --body sun --jd 2451545.0 --parallax 0 " + std::string(c.flags) + kFixed);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NEAR(Field(r.out, "geo", "ra_deg"), c.ra, 0.6e-5) << c.flags;
+    EXPECT_NEAR(Field(r.out, "geo", "dec_deg"), c.dec, 0.6e-5) << c.flags;
+    EXPECT_NEAR(Field(r.out, "geo", "r"), 0.983327, 0.6e-6);
+    EXPECT_EQ(Field(r.out, "", "delta_t"), 0.0);
+    EXPECT_NE(r.out.find("\"body\": \"sun\""), std::string::npos);
+  }
+}
+
+TEST(CliPosition, RussianAndEnglishNamesAgreeAndTheMoonIsInKilometres) {
+  const TRun en = RunCli("position --body moon --jd 2451545.0 --parallax 0" + kFixed);
+  const TRun ru = RunCli("position --body Луна --jd 2451545.0 --parallax 0" + kFixed);
+  ASSERT_EQ(en.status, 0) << en.err;
+  ASSERT_EQ(ru.status, 0) << ru.err;
+  EXPECT_EQ(en.out, ru.out);
+  EXPECT_NEAR(Field(en.out, "horizon", "r"), 402438.0, 300.0);
+}
+
+TEST(CliPosition, PlanetHasHeliocentricCoordinates) {
+  const TRun r = RunCli("position --body mercury --jd 2451545.0 --equinox now" + kFixed);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NEAR(Field(r.out, "helio", "lon_deg"), 253.7830, 0.6e-4);
+  EXPECT_NEAR(Field(r.out, "helio", "lat_deg"), -3.0225, 0.6e-4);
+  EXPECT_NEAR(Field(r.out, "helio", "r"), 0.466472, 0.6e-6);
+}
+
+TEST(CliPosition, DeltaTAutoReadsTheProgramFoldersTable) {
+  const std::filesystem::path dir = std::filesystem::path(NOCTURNIA_CLI_WORK_DIR) / "program-folder";
+  std::filesystem::create_directories(dir);
+  // Fixed columns: year in 1-6, separator, seconds in 8-15; CR LF lines.
+  std::ofstream(dir / "DeltaT.dat", std::ios::binary) << "1990.0|  56.86\r\n2010.0|  66.07\r\n";
+  const TRun r = RunCli("position --body sun --jd 2451545.0 --delta-t auto --program-folder \"" +
+                     dir.string() + "\"");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NEAR(Field(r.out, "", "delta_t"), 56.86 + (66.07 - 56.86) * 0.5, 0.05);
+}
+
+TEST(CliPosition, BadInputExitsWithStatusTwoAndAMessage) {
+  const char* const kBad[] = {
+      "",                                                     // no subcommand
+      "orbit --body sun --jd 2451545",                        // unknown subcommand
+      "position --jd 2451545",                                // missing body
+      "position --body sun",                                  // missing moment
+      "position --body vulcan --jd 2451545",                  // unknown body
+      "position --body sun --jd 24515x45",                    // unreadable number
+      "position --body sun --jd",                             // missing value
+      "position --body sun --jd 2451545 --light 2",           // not a flag
+      "position --body sun --jd 2451545 --equinox soon",      // not an equinox
+      "position --body sun --jd 2451545 --delta-t later",     // not a delta T
+      "position --body sun --jd 2451545 --lat 91",            // no such latitude
+      "position --body sun --jd 2451545 --colour red",        // unknown option
+      "position --body sun --jd 2451545 --jd 2451546",        // given twice
+      "position --body sun --jd 2451545 stray",               // not an option
+      "position --body sun --jd 2451545 --planet-theory de430",  // unknown theory
+      "position --body moon --jd 2451545 --moon-theory elp",     // unknown theory
+  };
+  for (const char* args : kBad) {
+    const TRun r = RunCli(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_FALSE(r.err.empty()) << args;
+    EXPECT_TRUE(r.out.empty()) << args;
+  }
+}
+
+TEST(CliPosition, FileTheoriesNotYetBuiltInAreRefused) {
+  for (const char* args : {"position --body mars --jd 2451545 --planet-theory vsop87",
+                           "position --body mars --jd 2451545 --planet-theory vsop2010",
+                           "position --body mars --jd 2451545 --planet-theory vsop2013",
+                           "position --body moon --jd 2451545 --moon-theory elp82b"}) {
+    const TRun r = RunCli(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_NE(r.err.find("not built into"), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// nocturnia-cli: the program's computations from the command line.
+//
+//   nocturnia-cli SUBCOMMAND [--option value ...]
+//
+// Exit status: 0 success, 1 a computation reported an error, 2 bad input.
+#include <QCoreApplication>
+
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli_options.h"
+#include "position_command.h"
+
+namespace {
+
+struct TSubcommand {
+  const char* name;
+  const char* summary;
+  int (*run)(const std::vector<std::string>& args);
+  const char* const* usage;
+};
+
+// Each subcommand is one row; the help lists them in this order.
+const TSubcommand kSubcommands[] = {
+    {"position", "coordinates of a body at a moment (JSON)", RunPositionCommand, &kPositionUsage},
+};
+
+void PrintHelp(std::ostream& os) {
+  os << "usage: nocturnia-cli SUBCOMMAND [--option value ...]\n\nsubcommands:\n";
+  for (const TSubcommand& c : kSubcommands) os << "  " << c.name << "  " << c.summary << "\n";
+  os << "\n";
+  for (const TSubcommand& c : kSubcommands) os << *c.usage << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc < 2) {
+    PrintHelp(std::cerr);
+    return 2;
+  }
+  const std::string name = argv[1];
+  if (name == "help" || name == "--help" || name == "-h") {
+    PrintHelp(std::cout);
+    return 0;
+  }
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  for (const TSubcommand& c : kSubcommands) {
+    if (name != c.name) continue;
+    try {
+      return c.run(args);
+    } catch (const TUsageError& e) {
+      std::cerr << "nocturnia-cli " << c.name << ": " << e.what() << "\n";
+      return 2;
+    }
+  }
+  std::cerr << "nocturnia-cli: unknown subcommand '" << name << "'\n";
+  PrintHelp(std::cerr);
+  return 2;
+}
