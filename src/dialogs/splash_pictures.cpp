@@ -315,7 +315,8 @@ void CometAtDusk(QPainter& p, TRand& r) {
     path.quadTo(head + away * 80 - across * (width * 0.4 - bend), head - across * 2);
     path.closeSubpath();
     QLinearGradient g(head, tip);
-    g.setColorAt(0, WithAlpha(colour, 210));
+    g.setColorAt(0, WithAlpha(colour, 170));
+    g.setColorAt(0.45, WithAlpha(colour, 60));
     g.setColorAt(1, WithAlpha(colour, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
@@ -471,9 +472,9 @@ void EmissionNebula(QPainter& p, TRand& r) {
     const QPointF at = centre + QPointF(r.Gauss() * 70, r.Gauss() * 60);
     Glow(p, at, r.Uniform(16, 50), gas[r.Next() % 5], int(r.Uniform(16, 40)));
   }
-  for (int i = 0; i < 30; ++i) {  // dark dust, the pillars' shadow
+  for (int i = 0; i < 14; ++i) {  // dark dust, the pillars' shadow
     const QPointF at = centre + QPointF(r.Gauss() * 60, r.Gauss() * 55);
-    Glow(p, at, r.Uniform(10, 26), QColor(6, 2, 8), 150);
+    Glow(p, at, r.Uniform(12, 30), QColor(6, 2, 8), 70);
   }
   for (int i = 0; i < 6; ++i)
     Star(p, centre + QPointF(r.Gauss() * 30, r.Gauss() * 25), r.Uniform(1.8, 2.6), QColor(220, 235, 255));
@@ -509,14 +510,15 @@ void Earthrise(QPainter& p, TRand& r) {
   surface.addEllipse(QPointF(240, 900), 900, 700);
   QLinearGradient ground(0, 200, 0, H);
   ground.setColorAt(0, QColor(150, 146, 140));
-  ground.setColorAt(1, QColor(70, 68, 66));
+  ground.setColorAt(0.55, QColor(70, 68, 66));
+  ground.setColorAt(1, QColor(24, 24, 24));
   p.setPen(Qt::NoPen);
   p.setBrush(ground);
   p.drawPath(surface);
   p.save();
   p.setClipPath(surface);
   for (int i = 0; i < 70; ++i) {
-    const double y = r.Uniform(205, H);
+    const double y = r.Uniform(205, 262);
     const double size = (y - 190) * r.Uniform(0.05, 0.22);
     const QPointF at(r.Uniform(0, W), y);
     p.setBrush(QColor(50, 48, 46, 150));
