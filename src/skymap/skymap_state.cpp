@@ -38,9 +38,8 @@ QString FollowedObject;
 QString HighlightedConstellation;
 bool TrailOn = false;
 
-bool LoadingTheories = false;
-unsigned char ProgressTarget = 0;
 bool StartedUp = false;
+TAstroTr AstroTr;
 
 QVector<TSettingKey> SettingKeys(double utcHours) {
   const double pi = std::numbers::pi;
@@ -127,6 +126,16 @@ void ReadSettingsIntoState() {
   StepTim = real(QStringLiteral("StepTim"));
   Polinom = integer(QStringLiteral("Polinom"));
   CoordinateSystem = integer(QStringLiteral("Coordinate"));
+  // A value no theory answers to (Pluto95 is never a setting) falls back to
+  // the built-in series rather than sending every body to the wrong table.
+  const int planet = integer(QStringLiteral("TheoryPlanet"));
+  const int moon = integer(QStringLiteral("TheoryMoon"));
+  AstroTr.TheoryPlanet = (planet >= tpMP && planet <= tpVSOP2013) ? static_cast<TTheoryPlanet>(planet) : tpMP;
+  AstroTr.TheoryMoon = (moon == tmELP82B) ? tmELP82B : tmMP;
+  AstroTr.Equinox = ReadSettingString(s, QStringLiteral("Equinox"), defaults.value(QStringLiteral("Equinox"))).toStdString();
+  AstroTr.Light = boolean(QStringLiteral("Light"));
+  AstroTr.Nut = boolean(QStringLiteral("Nut"));
+  AstroTr.Parallax = boolean(QStringLiteral("Parallax"));
 }
 
 void LoadCatalogueLists() {

@@ -11,6 +11,8 @@
 
 #include "catalogs/star_table.h"
 #include "common/list_files.h"
+#include "theories/service/astro_options.h"
+#include "theories/service/load_theories.h"
 
 // One key of "Программа.ini": its name and its default as written into the
 // rebuilt list.
@@ -69,9 +71,12 @@ extern QString FollowedObject;
 extern QString HighlightedConstellation;
 extern bool TrailOn;
 
-extern bool LoadingTheories;
-extern unsigned char ProgressTarget;  // 0 splash window, 1 status bar
+// LoadingTheories and ProgressTarget belong to the theory loading.
 extern bool StartedUp;
+
+// The main window's computation options, from the settings "TheoryPlanet",
+// "TheoryMoon", "Equinox", "Light", "Nut" and "Parallax".
+extern TAstroTr AstroTr;
 
 // Reads every key of the table from SettingsList into the state above (and
 // the theory options into the main window's computation options).

@@ -22,7 +22,9 @@
 #include "core/delta_t.h"
 #include "core/sidereal_time.h"
 #include "core/calendar.h"
+#include "dialogs/html_page.h"
 #include "skymap/skymap_state.h"
+#include "skymap/sources_page.h"
 
 namespace {
 
@@ -199,7 +201,8 @@ void TForm1::CreateMenus() {
     WriteSettingBool(SettingsList, QStringLiteral("Obnowlenie"), SettingsFileName, checked);
   });
   add(help, "N33", QStringLiteral("Справочная информация об объектах солнечной системы..."), QKeySequence(), false);
-  add(help, "N34", QStringLiteral("Источники информации..."), QKeySequence(), false);
+  QAction* sources = add(help, "N34", QStringLiteral("Источники информации..."), QKeySequence(), true);
+  connect(sources, &QAction::triggered, this, [] { ShowHtmlPage(QStringLiteral("Справка"), SourcesPageHtml()); });
 }
 
 void TForm1::CreateStatusBar() {

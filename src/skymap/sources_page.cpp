@@ -1,0 +1,38 @@
+#include "skymap/sources_page.h"
+
+QString SourcesPageHtml() {
+  return QStringLiteral(R"(<html><body>
+<h2>Источники информации</h2>
+<h3>Литература и теории движения</h3>
+<ol>
+<li>O. Montenbruck, T. Pfleger. <i>Astronomy on the Personal Computer.</i> Springer, 4th ed., 2000
+(ряды Солнца, планет и Луны, прецессия, нутация, рефракция, время).</li>
+<li>P. Bretagnon, G. Francou. Planetary theories in rectangular and spherical variables. VSOP87 solutions.
+<i>Astron. Astrophys.</i> 202, 309 (1988). Файлы теории: IMCCE, CDS VI/81.</li>
+<li>J. Chapront, G. Francou. The orbit of Pluto (PLUTO95). CDS VI/88 (1995).</li>
+<li>A. Fienga, J.-L. Simon et al. VSOP2010.</li>
+<li>J.-L. Simon, G. Francou, A. Fienga, H. Manche. New analytical planetary theories VSOP2013 and TOP2013.
+<i>Astron. Astrophys.</i> 557, A49 (2013).</li>
+<li>M. Chapront-Touzé, J. Chapront. ELP 2000-82B. <i>Astron. Astrophys.</i> 124, 50 (1983); CDS VI/79.</li>
+<li>J. Meeus. <i>Astronomical Algorithms.</i> Willmann-Bell, 2nd ed., 1998.</li>
+<li>G. G. Bennett. The calculation of astronomical refraction in marine navigation. <i>J. Navigation</i> 35, 255 (1982);
+T. Saemundsson. <i>Sky and Telescope</i> 72, 70 (1986).</li>
+</ol>
+<h3>Каталоги программы</h3>
+<ul>
+<li><b>Звезды:</b> D. Hoffleit, W. H. Warren Jr. <i>The Bright Star Catalogue, 5th Revised Ed.</i> (1991).
+This catalogue was obtained from the Centre de Données astronomiques de Strasbourg (CDS), catalogue V/50.</li>
+<li><b>Созвездия и названия звезд:</b> O. Frohn, d3-celestial. Copyright (c) 2015, Olaf Frohn. All rights reserved.
+Licence BSD-3-Clause (текст лицензии: файл LICENSE-d3-celestial.txt). Границы созвездий: CDS VI/49,
+Davenhall &amp; Leggett.</li>
+<li><b>ΔT до 1650 г.:</b> F. R. Stephenson, L. V. Morrison, C. Y. Hohenkerk. Measurement of the Earth's rotation:
+720 BC to AD 2015. <i>Proc. R. Soc. A</i> 472: 20160404 (2016), Table S15. Licence CC BY 4.0
+(<a href="https://creativecommons.org/licenses/by/4.0/">creativecommons.org/licenses/by/4.0</a>).</li>
+<li><b>ΔT с 1657 г.:</b> U.S. Naval Observatory, IERS (public domain), по файлу пакета astronomia:
+Copyright (c) 2013 Sonia Keys, Copyright (c) 2016 Commenthol, MIT License (файл LICENSE-astronomia-MIT.txt).</li>
+<li><b>Города:</b> contains data from GeoNames (<a href="https://www.geonames.org/">geonames.org</a>),
+licensed under CC BY 4.0; названия дополнены и исправлены, координаты переведены в радианы.
+Часовые пояса: IANA tzdata (public domain).</li>
+</ul>
+</body></html>)");
+}
