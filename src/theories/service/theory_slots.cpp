@@ -7,8 +7,7 @@
 //
 // #include "theories/vsop87/vsop87.h"
 // #include "theories/pluto95/pluto95.h"
-// #include "theories/vsop2013/vsop2010.h"
-// #include "theories/vsop2013/vsop2013.h"
+// #include "theories/vsop2013/vsop2013.h"   (VSOP2010 and VSOP2013)
 // #include "theories/elp82b/elp82b.h"
 
 TTheorySlots TheorySlots = {
