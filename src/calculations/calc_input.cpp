@@ -1,0 +1,99 @@
+#include "calculations/calc_input.h"
+
+#include <cmath>
+
+#include "common/form_coordinate.h"
+#include "common/text_angles.h"
+#include "common/text_dates.h"
+#include "common/text_messages.h"
+#include "common/text_numbers.h"
+#include "core/delta_t.h"
+
+namespace {
+
+void ShowInputError(const QString& text) { ShowTextMessage(TTextMessageKind::Error, QString(), text); }
+
+QString WithoutColon(QString name) {
+  if (name.endsWith(u':')) name.chop(1);
+  return name;
+}
+
+// A time field: hours, minutes, seconds as a fraction of a day.
+bool ReadTimeField(const QString& text, const QString& messageFormat, double& dayFraction) {
+  const TParsedTime t = ParseTimeText(text.trimmed());
+  if (!t.Valid) {
+    ShowInputError(messageFormat.arg(text));
+    return false;
+  }
+  dayFraction = t.DayFraction;
+  return true;
+}
+
+}  // namespace
+
+bool ReadDateField(const QString& name, const QString& text, bool masked, double& jd) {
+  if (!masked) {
+    jd = ReadReal(text);
+    return true;
+  }
+  const TParsedDate d = ParseDateText(text.trimmed());
+  if (!d.Valid) {
+    ShowInputError(QStringLiteral("%1 \"%2\" записана неправильно!").arg(WithoutColon(name), text));
+    return false;
+  }
+  jd = JulianDayFromCalendar(d.Year, d.Month, d.Day, 0.0);
+  return true;
+}
+
+QString DateFieldText(double jd, bool& masked) {
+  masked = jd >= 1721424 && jd <= 5373484;
+  if (!masked) return FloatToText(jd);
+  const TCalendarDate c = CalendarFromJulianDay(jd);
+  return QString::asprintf("%.2d.%.2d.%.4d", c.Day, c.Month, c.Year);
+}
+
+bool ReadCalcInput(const TCalcInputTexts& texts, TCalcInput& input) {
+  TFormCoordinate c;
+  c.AlfaName = texts.LongitudeName;
+  c.BetaName = texts.LatitudeName;
+  c.AlfaChar = QChar(0x00B0);
+  c.BetaChar = QChar(0x00B0);
+  c.Alfa0 = -180;
+  c.Alfa1 = 180;
+  c.Beta0 = -90;
+  c.Beta1 = 90;
+  c.AlfaDelta = 180;
+  c.BetaDelta = 180;
+  c.Zpt = 2;
+  const TCoordinateCheck place = CheckCoordinateTexts(texts.Longitude, texts.Latitude, c);
+  if (!place.Valid) return false;
+  TCalcInput in;
+  in.Longitude = place.Alfa;
+  in.Latitude = place.Beta;
+  in.TimeZone = ReadReal(texts.TimeZone);
+  if (!ReadDateField(texts.StartDateName, texts.StartDate, texts.StartDateMasked, in.StartDate)) return false;
+  if (!ReadTimeField(texts.StartTime, QStringLiteral("Время \"%1\" в начальной дате записано неправильно!"),
+                     in.StartTime))
+    return false;
+  if (!ReadDateField(texts.EndDateName, texts.EndDate, texts.EndDateMasked, in.EndDate)) return false;
+  if (!ReadTimeField(texts.EndTime, QStringLiteral("Время \"%1\" в конечной дате записано неправильно!"),
+                     in.EndTime))
+    return false;
+  in.StartJD = in.StartDate + in.StartTime - in.TimeZone / 24;
+  in.EndJD = in.EndDate + in.EndTime - in.TimeZone / 24;
+  input = in;
+  return true;
+}
+
+void UsePresentMoment(TCalcInput& input, const QDateTime& localNow, double utc) {
+  const QDate d = localNow.date();
+  const QTime t = localNow.time();
+  input.StartDate = JulianDayFromCalendar(d.year(), d.month(), d.day(), 0.0);
+  input.StartTime = (t.hour() * 3600.0 + t.minute() * 60.0 + t.second() + t.msec() / 1000.0) / 86400.0;
+  input.TimeZone = utc;
+  input.StartJD = input.StartDate + input.StartTime - input.TimeZone / 24;
+}
+
+double CalcDeltaT(bool automatic, double fixedSeconds, double jd) {
+  return automatic ? DeltaTAt(jd) : fixedSeconds;
+}

@@ -1,0 +1,54 @@
+// The inputs of the Calculations window: the observer's place, the time
+// zone and the span of dates, read and checked from the texts of the
+// window's fields.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Julian days here are of local midnight (StartDate, EndDate) or in UT
+// (StartJD, EndJD); times are fractions of a day.
+struct TCalcInput {
+  double Longitude = 0;  // radians, east positive
+  double Latitude = 0;   // radians, north positive
+  double TimeZone = 0;   // hours to add to UT for local time
+  double StartDate = 0, EndDate = 0;
+  double StartTime = 0, EndTime = 0;
+  double StartJD = 0, EndJD = 0;  // StartDate + StartTime - TimeZone/24, likewise the end
+};
+
+// The texts of the window's fields and the captions quoted in messages.
+struct TCalcInputTexts {
+  QString LongitudeName = QStringLiteral("Географическая долгота:");
+  QString LatitudeName = QStringLiteral("Географическая широта:");
+  QString Longitude, Latitude;  // sexagesimal, degrees, two decimals of seconds
+  QString TimeZone;             // a plain real number of hours
+  QString StartDateName = QStringLiteral("Начальная дата:");
+  QString EndDateName = QStringLiteral("Конечная дата:");
+  QString StartDate, EndDate;   // "dd.mm.yyyy", or a bare Julian day when not masked
+  bool StartDateMasked = true, EndDateMasked = true;
+  QString StartTime, EndTime;   // "hh:nn:ss"
+};
+
+// Reads and checks the texts in the window's order (place, zone, start date
+// and time, end date and time).  The first fault is shown through the text
+// formats' message hook (the program's error dialog) and gives false.  An
+// end earlier than the start is accepted.
+bool ReadCalcInput(const TCalcInputTexts& texts, TCalcInput& input);
+
+// Julian day of local midnight of a date field: the date under the mask, or
+// the bare Julian day number of an unmasked field.  An unreadable masked date
+// shows "<name> \"<text>\" записана неправильно!" and gives false.
+bool ReadDateField(const QString& name, const QString& text, bool masked, double& jd);
+
+// The text of a date field for a Julian day: "dd.mm.yyyy" under the mask, or,
+// for a Julian day outside 1721424 .. 5373484 (masked false), the day number.
+QString DateFieldText(double jd, bool& masked);
+
+// The present-moment variants of the reports: the start becomes today's
+// local date and the clock time in the program's zone utc.
+void UsePresentMoment(TCalcInput& input, const QDateTime& localNow, double utc);
+
+// Delta T (s) of a report line: the table's value for jd when automatic,
+// otherwise the fixed number from the window.
+double CalcDeltaT(bool automatic, double fixedSeconds, double jd);

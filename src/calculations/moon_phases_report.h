@@ -1,0 +1,35 @@
+// The report "Фазы Луны": the moments of the chosen principal phases of the
+// Moon within the span, in local time, with the eclipses they may bring.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "calculations/calc_input.h"
+#include "calculations/report_sink.h"
+#include "theories/service/astro_options.h"
+
+inline const QString kMoonPhasesReportTitle = QStringLiteral("Фазы Луны");
+
+// Selection bits of the phases.
+inline constexpr unsigned kPhaseNewMoonBit = 1;
+inline constexpr unsigned kPhaseFirstQuarterBit = 2;
+inline constexpr unsigned kPhaseFullMoonBit = 4;
+inline constexpr unsigned kPhaseLastQuarterBit = 8;
+
+// "Новолуние", "Первая четверть", "Полнолуние", "Последняя четверть" for 0..3.
+QString PhaseName(int phase);
+
+// The printed text of an eclipse label ("ЧСЗ" -> "Частное солнечное" ...); a
+// label outside the table is returned unchanged.
+QString EclipseText(const QString& label);
+
+struct TMoonPhasesReportInput {
+  TCalcInput Input;
+  TTheoryMoon TheoryMoon = tmMP;
+  unsigned Phases = 15;  // selection bits
+  bool WithWeekday = false;
+};
+
+// With no phase selected: the single line "Не выбраны фазы Луны!".
+QStringList BuildMoonPhasesReport(const TMoonPhasesReportInput& in, const TReportSink& sink = {});

@@ -1,0 +1,32 @@
+// The report "Восходы/заходы": day by day over the span, the moments an
+// object rises, culminates (or reaches its greatest and least altitude) and
+// sets at the observer's place, with the altitudes and the time above the
+// horizon.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "calculations/calc_input.h"
+#include "calculations/event_cells.h"
+#include "calculations/report_objects.h"
+#include "calculations/report_sink.h"
+#include "theories/service/astro_options.h"
+
+inline const QString kRiseSetReportTitle = QStringLiteral("Восходы и заходы небесных объектов");
+
+struct TRiseSetReportInput {
+  TCalcInput Input;
+  TAstroTr Options;  // only the theories matter here
+  TReportObject Object;
+  TEventTableMode Mode = etmCulmination;
+  bool WithWeekday = false;
+};
+
+// The heading row of the table for the object and mode.
+QString RiseSetHeading(const TRiseSetReportInput& in);
+
+// The report's lines, each also passed to the sink as it is made.  One row
+// per local date from the start date to the end date (none when the end
+// precedes the start); rows may hold "\r\n" continuations.
+QStringList BuildRiseSetReport(const TRiseSetReportInput& in, const TReportSink& sink = {});
