@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "cli_options.h"
+#include "events_command.h"
 #include "position_command.h"
+#include "report_command.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ struct TSubcommand {
 // Each subcommand is one row; the help lists them in this order.
 const TSubcommand kSubcommands[] = {
     {"position", "coordinates of a body at a moment (JSON)", RunPositionCommand, &kPositionUsage},
+    {"report", "a report of the Calculations window (text lines)", RunReportCommand, &kReportUsage},
+    {"events", "rising, transits and setting on one local day (JSON)", RunEventsCommand, &kEventsUsage},
 };
 
 void PrintHelp(std::ostream& os) {

@@ -1,0 +1,47 @@
+// What the report and events subcommands share: the theory options (as the
+// position command takes them), body names, the program folder with its ΔT
+// table and star catalogue, and the preparation of the ephemeris service.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+#include "cli_options.h"
+#include "core/bodies.h"
+#include "theories/service/astro_options.h"
+
+// --planet-theory --moon-theory --equinox --light --nutation --parallax
+// --program-folder.
+std::vector<std::string> TheoryOptionNames();
+extern const char* const kTheoryOptionsUsage;
+
+// The options record of the theory options (defaults: the program's).
+TAstroTr ParseTheoryOptions(const TCliOptions& opt);
+
+// A body of the table by its Russian name or an English alias (sun, moon,
+// mercury .. pluto, civil-twilight, nautical-twilight,
+// astronomical-twilight); false otherwise.
+bool CliBodyFromName(const std::string& name, TBody& body);
+
+// The program folder: --program-folder, NOCTURNIA_PROGRAM_FOLDER, the
+// executable's folder, the per-user data folder.
+QString CliProgramFolder(const TCliOptions& opt);
+
+// The ΔT table "DeltaT.dat" and the star catalogue "Звезды.txt" of the folder
+// (absent files give empty lists).
+void LoadCliDeltaT(const QString& folder);
+QStringList LoadCliStarLines(const QString& folder);
+
+// Installs the service hooks (folder, zone) and loads the file theories the
+// options name; throws TUsageError for a theory not built into the program.
+// Returns false (message on stderr) when a theory reported an error.
+bool PrepareCliService(const TAstroTr& options, const QString& folder, double utcHours, bool planets, bool moon);
+
+// After a computation: false (message on stderr) if a theory left an error.
+bool CheckCliTheoryError();
+
+// Prints report lines in UTF-8, a "\r\n" inside a line starting a new line.
+void PrintReportLines(const QStringList& lines);

@@ -1,0 +1,255 @@
+#include "report_command.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+
+#include "calculations/calc_input.h"
+#include "calculations/coordinates_report.h"
+#include "calculations/coordinates_span_report.h"
+#include "calculations/moon_phases_report.h"
+#include "calculations/report_objects.h"
+#include "calculations/rise_set_report.h"
+#include "cli_options.h"
+#include "common/text_angles.h"
+#include "common/text_dates.h"
+#include "common/text_messages.h"
+#include "common/text_numbers.h"
+#include "report_cli_common.h"
+
+const char* const kReportUsage =
+    "nocturnia-cli report rise-set|coordinates|coordinates-span|moon-phases\n"
+    "    --lat DEG --lon DEG_EAST --utc HOURS --start \"DD.MM.YYYY[ HH:MM:SS]\"\n"
+    "    [--end \"DD.MM.YYYY[ HH:MM:SS]\"] [--delta-t SECONDS|auto] [--weekday 0|1]\n"
+    "  rise-set:          --object NAME [--mode culmination|maxmin]\n"
+    "  coordinates:       [--mode culmination|maxmin]  (at the start moment)\n"
+    "  coordinates-span:  --object NAME [--helio COLS] [--geo COLS] [--hor COLS]\n"
+    "                     [--brackets 0|1] [--step-days N] [--step-time HH:MM:SS]\n"
+    "                     [--rad 0..15] [--ae 0..15] [--km 0..15]\n"
+    "    COLS: none, or a comma list of phi,a1,theta,a2,r,a3,x,a4,y,a5,z,a6\n"
+    "    (default: --geo phi,theta,r and no other columns)\n"
+    "  moon-phases:       [--phases new,first,full,last]\n"
+    "  NAME: a name of the window's list (\"Луна\", a star of \"Звезды.txt\") or an\n"
+    "    English body alias (sun, moon, mercury, ..., civil-twilight).\n"
+    "  The dates are local (UT + HOURS); --end defaults to --start, a missing time\n"
+    "    to 00:00:00.  Numbers and weekdays follow the system's locale, as in the\n"
+    "    program's window.\n"
+    "  Theory options as for position:\n"
+    "    [--planet-theory mp|vsop87|vsop2010|vsop2013] [--moon-theory mp|elp82b]\n"
+    "    [--equinox now|YEAR] [--light 0|1] [--nutation 0|1] [--parallax 0|1]\n"
+    "    [--program-folder DIR]\n";
+
+namespace {
+
+constexpr double kDeg = 180.0 / std::numbers::pi;
+
+std::string Utf8(const QString& s) { return s.toStdString(); }
+
+// The window's reading of its fields, with the first message it would show
+// turned into a usage error.
+TCalcInput ReadWindowInputs(const TCliOptions& opt) {
+  const double lat = opt.RequiredNumber("lat");
+  const double lon = opt.RequiredNumber("lon");
+  const double utc = opt.RequiredNumber("utc");
+  if (std::fabs(utc) > 24) throw TUsageError("option --utc: a zone beyond ±24 hours");
+  const std::string start = opt.Required("start");
+  const std::string end = opt.Text("end").value_or(start);
+
+  TCalcInputTexts t;
+  t.Longitude = FormatAngle(lon / kDeg, true, DegreeSigns(), 2, u'0', 3, 180);
+  t.Latitude = FormatAngle(lat / kDeg, true, DegreeSigns(), 2, u'0', 2, 180);
+  t.TimeZone = FloatToText(utc);
+  const auto split = [](const std::string& s, QString& date, QString& time, bool& masked) {
+    const QString text = QString::fromStdString(s).trimmed();
+    const qsizetype blank = text.indexOf(u' ');
+    date = blank < 0 ? text : text.left(blank);
+    time = blank < 0 ? QStringLiteral("00:00:00") : text.mid(blank + 1).trimmed();
+    // A bare number is a Julian day, as the window shows dates outside its calendar.
+    masked = !ParseNumber(date.toStdString()).has_value();
+  };
+  split(start, t.StartDate, t.StartTime, t.StartDateMasked);
+  split(end, t.EndDate, t.EndTime, t.EndDateMasked);
+
+  QString firstMessage;
+  const TTextMessageHandler previous = SetTextMessageHandler(
+      [&firstMessage](TTextMessageKind, const QString&, const QString& text) {
+        if (firstMessage.isEmpty()) firstMessage = text;
+      });
+  TCalcInput in;
+  const bool ok = ReadCalcInput(t, in);
+  SetTextMessageHandler(previous);
+  if (!ok || !firstMessage.isEmpty()) {
+    QString m = firstMessage;
+    m.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    throw TUsageError(Utf8(m.isEmpty() ? QStringLiteral("bad input") : m));
+  }
+  return in;
+}
+
+TEventTableMode ParseMode(const TCliOptions& opt) {
+  const std::string m = opt.Text("mode").value_or("culmination");
+  if (m == "culmination") return etmCulmination;
+  if (m == "maxmin") return etmMaxMin;
+  throw TUsageError("option --mode: '" + m + "' is neither culmination nor maxmin");
+}
+
+unsigned ParsePhases(const TCliOptions& opt) {
+  const std::string text = opt.Text("phases").value_or("new,first,full,last");
+  unsigned bits = 0;
+  for (const QString& w : QString::fromStdString(text).split(u',', Qt::SkipEmptyParts)) {
+    const QString p = w.trimmed();
+    if (p == u"new") bits |= kPhaseNewMoonBit;
+    else if (p == u"first") bits |= kPhaseFirstQuarterBit;
+    else if (p == u"full") bits |= kPhaseFullMoonBit;
+    else if (p == u"last") bits |= kPhaseLastQuarterBit;
+    else throw TUsageError("option --phases: unknown phase '" + Utf8(p) + "' (new, first, full, last)");
+  }
+  if (bits == 0) throw TUsageError("option --phases: no phase chosen");
+  return bits;
+}
+
+T17 ParseColumns(const TCliOptions& opt, const std::string& name, const T17& fallback) {
+  const auto text = opt.Text(name);
+  if (!text) return fallback;
+  T17 c;
+  if (*text == "none") return c;
+  struct TField {
+    const char* name;
+    bool T17::*flag;
+  };
+  static const TField kFields[] = {{"phi", &T17::phi}, {"a1", &T17::a1}, {"theta", &T17::theta},
+                                   {"a2", &T17::a2},   {"r", &T17::r},   {"a3", &T17::a3},
+                                   {"x", &T17::x},     {"a4", &T17::a4}, {"y", &T17::y},
+                                   {"a5", &T17::a5},   {"z", &T17::z},   {"a6", &T17::a6}};
+  for (const QString& w : QString::fromStdString(*text).split(u',', Qt::SkipEmptyParts)) {
+    bool found = false;
+    for (const TField& f : kFields)
+      if (w.trimmed() == QLatin1String(f.name)) {
+        c.*f.flag = true;
+        found = true;
+      }
+    if (!found) throw TUsageError("option --" + name + ": unknown column '" + Utf8(w) + "'");
+  }
+  return c;
+}
+
+std::uint8_t ParseDecimals(const TCliOptions& opt, const std::string& name, int fallback) {
+  const double v = opt.Number(name, fallback);
+  if (v != std::floor(v) || v < 0 || v > 15) throw TUsageError("option --" + name + ": a whole number 0..15");
+  return static_cast<std::uint8_t>(v);
+}
+
+TReportObject ParseObject(const TCliOptions& opt, const QStringList& allowed, const QStringList& starLines) {
+  const std::string name = opt.Required("object");
+  TBody body = obSun;
+  QString chosen = QString::fromStdString(name);
+  if (CliBodyFromName(name, body)) chosen = QString::fromStdString(BodyName(body));
+  TReportObject object;
+  if (!allowed.contains(chosen) || !ResolveReportObject(chosen, starLines, object))
+    throw TUsageError("option --object: no such object in the report's list: '" + name + "'");
+  return object;
+}
+
+}  // namespace
+
+int RunReportCommand(const std::vector<std::string>& args) {
+  if (args.empty()) throw TUsageError("missing report kind (rise-set, coordinates, coordinates-span, moon-phases)");
+  const std::string kind = args[0];
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  std::vector<std::string> known = {"lat", "lon", "utc", "start", "end", "delta-t", "weekday"};
+  for (const std::string& n : TheoryOptionNames()) known.push_back(n);
+  if (kind == "rise-set") {
+    known.insert(known.end(), {"object", "mode"});
+  } else if (kind == "coordinates") {
+    known.insert(known.end(), {"mode"});
+  } else if (kind == "coordinates-span") {
+    known.insert(known.end(), {"object", "helio", "geo", "hor", "brackets", "step-days", "step-time", "rad", "ae",
+                               "km"});
+  } else if (kind == "moon-phases") {
+    known.insert(known.end(), {"phases"});
+  } else {
+    throw TUsageError("unknown report '" + kind + "' (rise-set, coordinates, coordinates-span, moon-phases)");
+  }
+  const TCliOptions opt(rest, known);
+  const TAstroTr options = ParseTheoryOptions(opt);
+  const TCalcInput input = ReadWindowInputs(opt);
+  const bool weekday = opt.Flag("weekday", false);
+  const QString folder = CliProgramFolder(opt);
+
+  bool autoDeltaT = true;
+  double fixedDeltaT = 0;
+  const std::string dt = opt.Text("delta-t").value_or("auto");
+  if (dt != "auto") {
+    const auto v = ParseNumber(dt);
+    if (!v) throw TUsageError("option --delta-t: '" + dt + "' is neither auto nor a number of seconds");
+    autoDeltaT = false;
+    fixedDeltaT = *v;
+  }
+
+  QStringList lines;
+  if (kind == "rise-set") {
+    const QStringList stars = LoadCliStarLines(folder);
+    TRiseSetReportInput in;
+    in.Input = input;
+    in.Options = options;
+    in.Object = ParseObject(opt, RiseSetObjectNames(stars), stars);
+    in.Mode = ParseMode(opt);
+    in.WithWeekday = weekday;
+    if (!PrepareCliService(options, folder, input.TimeZone, in.Object.Body != obMoon, in.Object.Body == obMoon))
+      return 1;
+    lines = BuildRiseSetReport(in);
+  } else if (kind == "coordinates") {
+    TCoordinatesReportInput in;
+    in.Input = input;
+    in.Options = options;
+    in.AutoDeltaT = autoDeltaT;
+    in.FixedDeltaT = fixedDeltaT;
+    in.Mode = ParseMode(opt);
+    in.WithWeekday = weekday;
+    if (autoDeltaT) LoadCliDeltaT(folder);
+    if (!PrepareCliService(options, folder, input.TimeZone, true, true)) return 1;
+    lines = BuildCoordinatesReport(in);
+  } else if (kind == "coordinates-span") {
+    const QStringList stars = LoadCliStarLines(folder);
+    TCoordinatesSpanInput in;
+    in.Input = input;
+    in.Options = options;
+    in.AutoDeltaT = autoDeltaT;
+    in.FixedDeltaT = fixedDeltaT;
+    in.WithWeekday = weekday;
+    in.Object = ParseObject(opt, CoordinateObjectNames(stars), stars);
+    const TResult17 d = DefaultResult17();
+    TResult17& r = in.Res;
+    r.Name = in.Object.DisplayName;
+    r.Helio = ParseColumns(opt, "helio", d.Helio);
+    r.Geo = ParseColumns(opt, "geo", d.Geo);
+    r.Hor = ParseColumns(opt, "hor", d.Hor);
+    r.Skobka = opt.Flag("brackets", true);
+    const double days = opt.Number("step-days", 1);
+    const TParsedTime t = ParseTimeText(QString::fromStdString(opt.Text("step-time").value_or("00:00:00")));
+    if (!t.Valid) throw TUsageError("option --step-time: not a time HH:MM:SS");
+    r.dt = CoordinateStep(days, t.DayFraction);
+    r.rad = ParseDecimals(opt, "rad", d.rad);
+    r.ae = ParseDecimals(opt, "ae", d.ae);
+    r.km = ParseDecimals(opt, "km", d.km);
+    if (autoDeltaT) LoadCliDeltaT(folder);
+    if (!PrepareCliService(options, folder, input.TimeZone, in.Object.Body != obMoon, in.Object.Body == obMoon))
+      return 1;
+    lines = BuildCoordinatesSpanReport(in);
+  } else {
+    TMoonPhasesReportInput in;
+    in.Input = input;
+    in.TheoryMoon = options.TheoryMoon;
+    in.Phases = ParsePhases(opt);
+    in.WithWeekday = weekday;
+    if (!PrepareCliService(options, folder, input.TimeZone, false, true)) return 1;
+    lines = BuildMoonPhasesReport(in);
+  }
+  if (!CheckCliTheoryError()) return 1;
+  PrintReportLines(lines);
+  return 0;
+}
