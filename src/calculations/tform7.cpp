@@ -1,0 +1,439 @@
+#include "calculations/tform7.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTime>
+#include <QUrl>
+
+#include "calculations/coordinates_report.h"
+#include "calculations/moon_phases_report.h"
+#include "calculations/report_file.h"
+#include "calculations/report_format.h"
+#include "calculations/report_objects.h"
+#include "calculations/rise_set_report.h"
+#include "calculations/tform17.h"
+#include "calculations/tform18.h"
+#include "calculations/tform9.h"
+#include "common/text_angles.h"
+#include "common/text_messages.h"
+#include "common/text_numbers.h"
+#include "dialogs/choose_from_list.h"
+#include "dialogs/edit_mask.h"
+#include "dialogs/message_dialog.h"
+#include "dialogs/pending_events.h"
+#include "theories/service/load_theories.h"
+
+namespace {
+
+constexpr int kDesignClientWidth = 942;
+constexpr int kMemoTop = 64;
+const QString kDateMask = QStringLiteral("!99.99.9999;1;_");
+const QString kTimeMask = QStringLiteral("!99:99:99;1;_");
+
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setGeometry(left, top + 2, width, 16);
+  return label;
+}
+
+QLineEdit* AddEdit(QWidget* parent, const QString& name, const QString& mask, int left, int top, int width) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  if (!mask.isEmpty()) edit->setInputMask(QtInputMask(mask));
+  edit->setGeometry(left, top, width, 19);
+  return edit;
+}
+
+// A date edit shows a calendar date under its mask, or a bare Julian day
+// outside the years the calendar can show.
+void SetDateField(QLineEdit* edit, double jd) {
+  bool masked = true;
+  const QString text = DateFieldText(jd, masked);
+  edit->setInputMask(masked ? QtInputMask(kDateMask) : QString());
+  edit->setText(text);
+}
+
+}  // namespace
+
+class TForm7::TRunGuard {
+ public:
+  explicit TRunGuard(TForm7& f) : f_(f) {
+    f_.Running = true;
+    f_.MainMenu1->setEnabled(false);
+  }
+  ~TRunGuard() {
+    f_.Running = false;
+    f_.MainMenu1->setEnabled(true);
+  }
+  TRunGuard(const TRunGuard&) = delete;
+  TRunGuard& operator=(const TRunGuard&) = delete;
+
+ private:
+  TForm7& f_;
+};
+
+TForm7::TForm7(const TCalculationsContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      AstroTr(context.AstroTr),
+      Context(context) {
+  setObjectName(QStringLiteral("Form7"));
+  setWindowTitle(QStringLiteral("Вычисления"));
+  Form17 = std::make_unique<TForm17>(this);
+  Form9 = std::make_unique<TForm9>(this);
+  BuildMenu();
+  BuildControls();
+
+  ChooseObject = [](const QStringList& names) {
+    QString chosen;
+    ChooseFromList(ApplicationTitle(), QStringLiteral("Выберите объект, который хотите рассчитать все его координаты:"),
+                   names, chosen);
+    return chosen;
+  };
+  OpenForm17 = [this](TResult17& res) { return Form17->Open(res); };
+  OpenForm9 = [this] { return Form9->Open(); };
+  OpenForm18 = [this](double sec) { return Form18Open(sec, this); };
+  ErrorBox = [](const QString& text) { ShowError(QString(), text); };
+  OpenReportFile = [](const QString& fileName) { QDesktopServices::openUrl(QUrl::fromLocalFile(fileName)); };
+  Now = [] { return QDateTime::currentDateTime(); };
+
+  // Centred on the work area, at its top edge, its full height.
+  const int menuHeight = MainMenu1->sizeHint().height();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  resize(kDesignClientWidth, std::max(area.height(), menuHeight + kMemoTop + 100));
+  move(area.left() + (area.width() - kDesignClientWidth) / 2, area.top());
+}
+
+TForm7::~TForm7() = default;
+
+void TForm7::UpdateContext(const TCalculationsContext& context) {
+  Context.UTC = context.UTC;
+  Context.StarLines = context.StarLines;
+  Context.PickJulianDay = context.PickJulianDay;
+  Button1->setEnabled(static_cast<bool>(Context.PickJulianDay));
+  Button2->setEnabled(static_cast<bool>(Context.PickJulianDay));
+}
+
+void TForm7::BuildMenu() {
+  MainMenu1 = new QMenuBar(this);
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  MainMenu1->setNativeMenuBar(false);
+  QMenu* operations = MainMenu1->addMenu(QStringLiteral("Операции"));
+  QMenu* n11 = operations->addMenu(QStringLiteral("Текущие координаты небесных объектов"));
+  const auto item = [this](QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    if (!key.isEmpty()) {
+      a->setShortcut(key);
+      a->setShortcutContext(Qt::WindowShortcut);
+      addAction(a);
+    }
+    return a;
+  };
+  N111 = item(n11, QStringLiteral("N111"), QStringLiteral("сейчас"), QKeySequence(Qt::Key_F5));
+  N112 = item(n11, QStringLiteral("N112"), QStringLiteral("на дату"), QKeySequence(Qt::Key_F6));
+  N113 = item(n11, QStringLiteral("N113"), QStringLiteral("Промежуточные значения"), {});
+  N12 = item(operations, QStringLiteral("N12"), QStringLiteral("Восходы/заходы"), {});
+  N13 = item(operations, QStringLiteral("N13"), QStringLiteral("Фазы Луны"), {});
+  N14 = item(operations, QStringLiteral("N14"), QStringLiteral("Перигелий/афелий, эксцентриситет"), {});
+  QMenu* n15 = operations->addMenu(QStringLiteral("Угловое удаление планет от Солнца"));
+  N151 = item(n15, QStringLiteral("N151"), QStringLiteral("сейчас"), QKeySequence(Qt::Key_F7));
+  N152 = item(n15, QStringLiteral("N152"), QStringLiteral("на дату"), QKeySequence(Qt::Key_F8));
+  N153 = item(n15, QStringLiteral("N153"), QStringLiteral("Промежуточные значения"), {});
+  N154 = item(n15, QStringLiteral("N154"), QStringLiteral("Конфигурации планет"), {});
+  N16 = item(operations, QStringLiteral("N16"), QStringLiteral("Максимальное и минимальное склонения"), {});
+  N17 = item(operations, QStringLiteral("N17"), QStringLiteral("Сравнение теорий"), {});
+  // The reports of these items come with their own calculators.
+  for (QAction* a : {N14, N151, N152, N153, N154, N16, N17}) a->setEnabled(false);
+  connect(N111, &QAction::triggered, this, [this] { N111Click(); });
+  connect(N112, &QAction::triggered, this, [this] { N112Click(); });
+  connect(N113, &QAction::triggered, this, [this] { N113Click(); });
+  connect(N12, &QAction::triggered, this, [this] { N12Click(); });
+  connect(N13, &QAction::triggered, this, [this] { N13Click(); });
+
+  QMenu* calculators = MainMenu1->addMenu(QStringLiteral("Расчеты"));
+  const QStringList captions = {QStringLiteral("Юлианские дни..."),
+                                QStringLiteral("Преобразование одних координат в другие..."),
+                                QStringLiteral("Вычисление геоцентрических координат..."),
+                                QStringLiteral("Высота светила в кульминации..."),
+                                QStringLiteral("Синодический период..."),
+                                QStringLiteral("Законы Кеплера..."),
+                                QStringLiteral("Атмосферная рефракция..."),
+                                QStringLiteral("Звездные величины...")};
+  for (int i = 0; i < captions.size(); ++i) {
+    QAction* a = calculators->addAction(captions[i]);
+    a->setObjectName(QStringLiteral("N2%1").arg(i + 1));
+    a->setEnabled(false);  // the calculator windows are not part of the program yet
+    CalculatorItems << a;
+  }
+}
+
+void TForm7::BuildControls() {
+  Client = new QWidget(this);
+  Client->setObjectName(QStringLiteral("Client"));
+  const TCalculationsContext& c = Context;
+  const QString clock = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+
+  // Row 1: place, zone, ΔT.
+  Label1 = AddLabel(Client, QStringLiteral("Label1"), QStringLiteral("Географическая долгота:"), 4, 2, 138);
+  MaskEdit1 = AddEdit(Client, QStringLiteral("MaskEdit1"), AngleEditMask(QChar(0x00B0), -180, 180, 2), 144, 2, 112);
+  MaskEdit1->setText(FormatAngle(c.GeoDolg, true, DegreeSigns(), 2, u'0', 3, 180));
+  Label2 = AddLabel(Client, QStringLiteral("Label2"), QStringLiteral("Географическая широта:"), 264, 2, 134);
+  MaskEdit2 = AddEdit(Client, QStringLiteral("MaskEdit2"), AngleEditMask(QChar(0x00B0), -90, 90, 2), 400, 2, 104);
+  MaskEdit2->setText(FormatAngle(c.GeoSch, true, DegreeSigns(), 2, u'0', 2, 180));
+  Label3 = AddLabel(Client, QStringLiteral("Label3"), QStringLiteral("Часовой пояс:"), 512, 2, 82);
+  Edit1 = AddEdit(Client, QStringLiteral("Edit1"), QString(), 596, 2, 44);
+  Edit1->setText(FloatToText(c.UTC));
+  CheckBox1 = new QCheckBox(QStringLiteral("Поправка времени"), Client);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox1->setToolTip(QStringLiteral(
+      "Поправка времени dT = ET - UT. Если включена эта опция, то результат высчитывается автоматически. В "
+      "противном случае поправка берется из поля ввода"));
+  CheckBox1->setChecked(true);
+  CheckBox1->setGeometry(650, 2, 128, 19);
+  Edit2 = AddEdit(Client, QStringLiteral("Edit2"), QString(), 780, 2, 60);
+  Edit2->setText(QStringLiteral("0"));
+  Label4 = AddLabel(Client, QStringLiteral("Label4"), QStringLiteral("сек."), 844, 2, 30);
+
+  // Row 2: the span.
+  Label5 = AddLabel(Client, QStringLiteral("Label5"), QStringLiteral("Начальная дата:"), 4, 22, 96);
+  MaskEdit3 = AddEdit(Client, QStringLiteral("MaskEdit3"), kDateMask, 102, 22, 78);
+  SetDateField(MaskEdit3, c.CurrentJD + c.UTC / 24);
+  Button1 = new QPushButton(QStringLiteral("..."), Client);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(182, 22, 22, 19);
+  MaskEdit4 = AddEdit(Client, QStringLiteral("MaskEdit4"), kTimeMask, 206, 22, 60);
+  MaskEdit4->setText(clock);
+  Label6 = AddLabel(Client, QStringLiteral("Label6"), QStringLiteral("Конечная дата:"), 280, 22, 92);
+  MaskEdit5 = AddEdit(Client, QStringLiteral("MaskEdit5"), kDateMask, 374, 22, 78);
+  SetDateField(MaskEdit5, c.CurrentJD + 365 + c.UTC / 24);
+  Button2 = new QPushButton(QStringLiteral("..."), Client);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  Button2->setGeometry(454, 22, 22, 19);
+  MaskEdit6 = AddEdit(Client, QStringLiteral("MaskEdit6"), kTimeMask, 478, 22, 60);
+  MaskEdit6->setText(clock);
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  Button1->setEnabled(static_cast<bool>(c.PickJulianDay));
+  Button2->setEnabled(static_cast<bool>(c.PickJulianDay));
+
+  // Row 3: output options.
+  RadioButton1 = new QRadioButton(QStringLiteral("Кульминация"), Client);
+  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+  RadioButton1->setGeometry(4, 42, 110, 19);
+  RadioButton1->setChecked(true);
+  RadioButton2 = new QRadioButton(QStringLiteral("Макс./мин. высота"), Client);
+  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+  RadioButton2->setGeometry(116, 42, 140, 19);
+  CheckBox2 = new QCheckBox(QStringLiteral("Выводить день недели"), Client);
+  CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+  CheckBox2->setGeometry(264, 42, 170, 19);
+  CheckBox3 = new QCheckBox(QStringLiteral("Результаты выводить в блокнот"), Client);
+  CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+  CheckBox3->setGeometry(440, 42, 220, 19);
+  Button3 = new QPushButton(QStringLiteral("Основные настройки..."), Client);
+  Button3->setObjectName(QStringLiteral("Button3"));
+  Button3->setGeometry(780, 40, 150, 22);
+  // The theory settings dialog is not part of the program yet.
+  Button3->setEnabled(false);
+
+  Memo1 = new QPlainTextEdit(Client);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  QFont font(QStringLiteral("Courier New"));
+  font.setPixelSize(13);
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  Memo1->setFont(font);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->clear();
+}
+
+void TForm7::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  const int menuHeight = MainMenu1->sizeHint().height();
+  MainMenu1->setGeometry(0, 0, width(), menuHeight);
+  Client->setGeometry(0, menuHeight, width(), std::max(height() - menuHeight, 0));
+  Memo1->setGeometry(0, kMemoTop, Client->width(), std::max(Client->height() - kMemoTop, 0));
+}
+
+bool TForm7::Test() {
+  if (LoadingTheories) {
+    Memo1->setPlainText(QStringLiteral("Пожалуйста, дождитесь загрузки теорий!.."));
+    return false;
+  }
+  TCalcInputTexts t;
+  t.LongitudeName = Label1->text();
+  t.LatitudeName = Label2->text();
+  t.Longitude = MaskEdit1->text();
+  t.Latitude = MaskEdit2->text();
+  t.TimeZone = Edit1->text();
+  t.StartDateName = Label5->text();
+  t.StartDate = MaskEdit3->text();
+  t.StartDateMasked = !MaskEdit3->inputMask().isEmpty();
+  t.StartTime = MaskEdit4->text();
+  t.EndDateName = Label6->text();
+  t.EndDate = MaskEdit5->text();
+  t.EndDateMasked = !MaskEdit5->inputMask().isEmpty();
+  t.EndTime = MaskEdit6->text();
+  return ReadCalcInput(t, Input);
+}
+
+void TForm7::MemoAdd(const QString& s) {
+  ReportLines << s;
+  QString shown = s;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  Memo1->appendPlainText(shown);
+}
+
+void TForm7::MemoSave(const QString& title) {
+  if (!CheckBox3->isChecked()) return;
+  const QString fileName = ReportFileName(title, Now());
+  // As in the original, a failed write is not reported: the editor then
+  // shows that there is no such file.
+  SaveReportFile(ReportLines, fileName);
+  if (OpenReportFile) OpenReportFile(fileName);
+}
+
+double TForm7::CalcDeltaT() { return ::CalcDeltaT(CheckBox1->isChecked(), ReadReal(Edit2->text()), Input.StartJD); }
+
+QString TForm7::TimeZoneText() const { return ::TimeZoneText(Input.TimeZone); }
+
+bool TForm7::WithWeekday() const { return CheckBox2->isChecked(); }
+
+void TForm7::ClearOutput(bool bothScrollBars) {
+  ReportLines.clear();
+  Memo1->clear();
+  Memo1->setLineWrapMode(bothScrollBars ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+  Memo1->setHorizontalScrollBarPolicy(bothScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+}
+
+TReportSink TForm7::Sink() {
+  TReportSink sink;
+  sink.Line = [this](const QString& s) { MemoAdd(s); };
+  sink.ProcessEvents = [] { ProcessPendingEvents(); };
+  sink.Pause = [this](double sec) { return OpenForm18(sec); };
+  return sink;
+}
+
+void TForm7::RunCoordinatesReport(bool now) {
+  if (Running || !Test()) return;
+  TRunGuard running(*this);
+  if (now) UsePresentMoment(Input, Now(), Context.UTC);
+  ClearOutput(false);
+  TCoordinatesReportInput in;
+  in.Input = Input;
+  in.Options = AstroTr;
+  in.AutoDeltaT = CheckBox1->isChecked();
+  in.FixedDeltaT = ReadReal(Edit2->text());
+  in.Mode = RadioButton2->isChecked() ? etmMaxMin : etmCulmination;
+  in.WithWeekday = WithWeekday();
+  BuildCoordinatesReport(in, Sink());
+  MemoSave(kCoordinatesReportTitle);
+}
+
+void TForm7::N111Click() { RunCoordinatesReport(true); }
+
+void TForm7::N112Click() { RunCoordinatesReport(false); }
+
+void TForm7::N113Click() {
+  if (Running || !Test()) return;
+  TRunGuard running(*this);
+  Form17->FillObjects(Context.StarLines);
+  TResult17 res;
+  if (!OpenForm17(res)) return;
+  TReportObject object;
+  if (!ResolveReportObject(res.Name, Context.StarLines, object)) {
+    ErrorBox(QStringLiteral("Сбой программы!\r\n\r\nИмя объекта неверно!\r\n\r\nТекущие переменные:\r\nRes.Name = ") +
+             res.Name);
+    Memo1->setPlainText(QStringLiteral("Ой! Нет такого объекта в базе: ") + res.Name);
+    return;
+  }
+  ClearOutput(true);
+  TCoordinatesSpanInput in;
+  in.Input = Input;
+  in.Options = AstroTr;
+  in.AutoDeltaT = CheckBox1->isChecked();
+  in.FixedDeltaT = ReadReal(Edit2->text());
+  in.WithWeekday = WithWeekday();
+  in.Object = object;
+  in.Res = res;
+  const TReportSink sink = Sink();
+  BuildCoordinatesSpanReport(in, sink);
+  // The report stepped the start moment along; the next Test reads it again.
+  MemoSave(kCoordinatesSpanReportTitle);
+}
+
+void TForm7::N12Click() {
+  if (Running || !Test()) return;
+  TRunGuard running(*this);
+  const TEventTableMode mode = RadioButton2->isChecked() ? etmMaxMin : etmCulmination;
+  const QString nam = ChooseObject(RiseSetObjectNames(Context.StarLines));
+  if (nam.isEmpty()) return;
+  TReportObject object;
+  if (!ResolveReportObject(nam, Context.StarLines, object)) {
+    ErrorBox(QStringLiteral("Сбой программы!\r\n\r\nИмя объекта неверно!\r\n\r\nТекущие переменные:\r\nnam = ") + nam);
+    return;
+  }
+  ClearOutput(false);
+  TRiseSetReportInput in;
+  in.Input = Input;
+  in.Options = AstroTr;
+  in.Object = object;
+  in.Mode = mode;
+  in.WithWeekday = WithWeekday();
+  BuildRiseSetReport(in, Sink());
+  MemoSave(kRiseSetReportTitle);
+}
+
+void TForm7::N13Click() {
+  if (Running || !Test()) return;
+  TRunGuard running(*this);
+  const unsigned phases = OpenForm9();
+  ClearOutput(false);
+  if (phases == 0) {
+    Memo1->setPlainText(QStringLiteral("Не выбраны фазы Луны!"));
+    return;
+  }
+  TMoonPhasesReportInput in;
+  in.Input = Input;
+  in.TheoryMoon = AstroTr.TheoryMoon;
+  in.Phases = phases;
+  in.WithWeekday = WithWeekday();
+  BuildMoonPhasesReport(in, Sink());
+  MemoSave(kMoonPhasesReportTitle);
+}
+
+void TForm7::Button1Click() {
+  if (!Context.PickJulianDay) return;
+  SetDateField(MaskEdit3, Context.PickJulianDay(Context.CurrentJD + Context.UTC / 24));
+}
+
+void TForm7::Button2Click() {
+  if (!Context.PickJulianDay) return;
+  SetDateField(MaskEdit5, Context.PickJulianDay(Context.CurrentJD + 365 + Context.UTC / 24));
+}
+
+void ShowCalculationsWindow(const TCalculationsContext& context, QWidget* parent) {
+  // One window for the whole run, owned by its parent (the main window).
+  static QPointer<TForm7> form;
+  if (form.isNull()) {
+    form = new TForm7(context, parent);
+  } else {
+    form->UpdateContext(context);
+  }
+  form->exec();
+}

@@ -1,0 +1,152 @@
+// TForm7 "Вычисления": the Calculations window.  It gathers the observer's
+// place, the time zone, the span of dates and the output options, checks
+// them, runs the reports of its menu "Операции" and shows their lines; on
+// request a finished report is saved in the program folder and opened in
+// the system's text editor.
+#pragma once
+
+#include <QDateTime>
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+#include "calculations/calc_input.h"
+#include "calculations/coordinates_span_report.h"
+#include "calculations/report_sink.h"
+#include "theories/service/astro_options.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+class TForm17;
+class TForm9;
+
+// What the window takes from the program: the observer and the moment of the
+// sky map, the program's time zone, the star catalogue and the computation
+// options.  The window reads the place, moments and options once, when it is
+// created; the zone and the catalogue whenever it is shown again.
+struct TCalculationsContext {
+  double GeoDolg = 0;    // observer's longitude, radians, east positive
+  double GeoSch = 0;     // latitude, radians
+  double UTC = 0;        // the program's "UTC" setting, hours
+  double CurrentJD = 0;  // the sky map's moment, Julian day (UT)
+  QStringList StarLines;  // lines of "Звезды.txt"
+  TAstroTr AstroTr;       // the program's current options
+  // The date picker: given a local moment (Julian day) returns the chosen
+  // one.  Without it the "..." buttons stay disabled.
+  std::function<double(double localJd)> PickJulianDay;
+};
+
+class TForm7 : public QDialog {
+ public:
+  explicit TForm7(const TCalculationsContext& context, QWidget* parent = nullptr);
+  ~TForm7() override;
+
+  // Takes the program's zone, catalogue and date picker of a newer context
+  // (the edits keep what the user typed).
+  void UpdateContext(const TCalculationsContext& context);
+
+  // Reads and checks the inputs into Input; false after showing a message.
+  bool Test();
+  // Appends a line to the report and to the text area.
+  void MemoAdd(const QString& s);
+  // Saves the report and opens it when "Результаты выводить в блокнот" is checked.
+  void MemoSave(const QString& title);
+  // ΔT (s) for Input.StartJD: automatic or the typed number.
+  double CalcDeltaT();
+  QString TimeZoneText() const;
+
+  // Menu handlers.
+  void N111Click();  // coordinates now
+  void N112Click();  // coordinates at the start moment
+  void N113Click();  // coordinates over the span
+  void N12Click();   // rise and set
+  void N13Click();   // Moon phases
+  void Button1Click();
+  void Button2Click();
+
+  TCalcInput Input;
+  TAstroTr AstroTr;
+  QStringList ReportLines;
+  TCalculationsContext Context;
+  bool Running = false;  // a report is running: the menu is disabled meanwhile
+
+  // Controls.
+  QMenuBar* MainMenu1 = nullptr;
+  QWidget* Client = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLineEdit* MaskEdit1 = nullptr;
+  QLineEdit* MaskEdit2 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+  QLineEdit* Edit2 = nullptr;
+  QLineEdit* MaskEdit3 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QLineEdit* MaskEdit4 = nullptr;
+  QLineEdit* MaskEdit5 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QLineEdit* MaskEdit6 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QCheckBox* CheckBox2 = nullptr;
+  QCheckBox* CheckBox3 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QAction* N111 = nullptr;
+  QAction* N112 = nullptr;
+  QAction* N113 = nullptr;
+  QAction* N12 = nullptr;
+  QAction* N13 = nullptr;
+  QAction* N14 = nullptr;
+  QAction* N151 = nullptr;
+  QAction* N152 = nullptr;
+  QAction* N153 = nullptr;
+  QAction* N154 = nullptr;
+  QAction* N16 = nullptr;
+  QAction* N17 = nullptr;
+  QList<QAction*> CalculatorItems;  // menu "Расчеты"
+
+  std::unique_ptr<TForm17> Form17;
+  std::unique_ptr<TForm9> Form9;
+
+  // The windows' dialogs and services, replaceable by tests.
+  std::function<QString(const QStringList& names)> ChooseObject;  // rise/set object; empty = none
+  std::function<bool(TResult17&)> OpenForm17;
+  std::function<unsigned()> OpenForm9;
+  std::function<int(double seconds)> OpenForm18;
+  std::function<void(const QString& text)> ErrorBox;
+  std::function<void(const QString& fileName)> OpenReportFile;
+  std::function<QDateTime()> Now;  // the present local time
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenu();
+  void ClearOutput(bool bothScrollBars);
+  TReportSink Sink();
+  bool WithWeekday() const;
+  void RunCoordinatesReport(bool now);
+  // Marks a report as running for its lifetime (menu disabled).
+  class TRunGuard;
+};
+
+// Shows the program's one Calculations window modally, creating it with the
+// context on the first call; later calls pass the context's zone, catalogue
+// and date picker on to it.
+void ShowCalculationsWindow(const TCalculationsContext& context, QWidget* parent = nullptr);
