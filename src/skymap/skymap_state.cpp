@@ -33,6 +33,7 @@ double BaseRadius = 0;
 bool RefractionOn = false;
 double BackgroundKey = -1, StarsKey = -1;
 unsigned char DrawEpoch = 0;
+THoverNames HoverNames;
 
 QString FollowedObject;
 QString HighlightedConstellation;

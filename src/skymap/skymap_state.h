@@ -11,6 +11,7 @@
 
 #include "catalogs/star_table.h"
 #include "common/list_files.h"
+#include "skymap/hover_names.h"
 #include "theories/service/astro_options.h"
 #include "theories/service/load_theories.h"
 
@@ -65,6 +66,8 @@ extern double BaseRadius;
 extern bool RefractionOn;
 extern double BackgroundKey, StarsKey;
 extern unsigned char DrawEpoch;
+// Names of the stars under the mouse, one cell per pixel of the map image.
+extern THoverNames HoverNames;
 
 // Followed and highlighted objects, trail.
 extern QString FollowedObject;

@@ -16,25 +16,37 @@
 #include <cmath>
 #include <numbers>
 
+#include "catalogs/constellation_lines.h"
 #include "common/program_files.h"
 #include "common/settings_store.h"
 #include "common/text_formats.h"
-#include "core/delta_t.h"
-#include "core/sidereal_time.h"
+#include "core/bodies.h"
 #include "core/calendar.h"
+#include "core/delta_t.h"
+#include "core/horizon.h"
+#include "core/refraction.h"
+#include "core/scalar_math.h"
+#include "core/sidereal_time.h"
+#include "dialogs/choose_from_list.h"
+#include "dialogs/date_picker.h"
 #include "dialogs/html_page.h"
+#include "dialogs/input_number.h"
+#include "dialogs/message_dialog.h"
+#include "skymap/map_bars.h"
+#include "skymap/sky_projection.h"
 #include "skymap/skymap_state.h"
 #include "skymap/sources_page.h"
+#include "theories/service/compute_object_coordinates.h"
 
 namespace {
 
 TForm1* g_mainForm = nullptr;
 
+constexpr double kDeg = 180.0 / std::numbers::pi;
+
 // Size and release date of the program file as released, for the updater.
 constexpr char kReleaseSize[] = "7530496";
 constexpr char kReleaseDate[] = "20230802";
-
-QColor ColourOf(int windowsColour) { return QColor::fromRgb(RgbOfWindowsColour(windowsColour)); }
 
 // "hh:nn:ss" of a fraction of a day in [0, 1).
 QString DayFractionText(double fraction) {
@@ -44,20 +56,94 @@ QString DayFractionText(double fraction) {
   return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
+bool ValidSystem(int s) { return s >= 0 && s <= 2; }
+
 }  // namespace
 
 TForm1* MainForm() { return g_mainForm; }
 
-TMapImage::TMapImage(QWidget* parent, const QImage* picture) : QWidget(parent), m_picture(picture) {
+// ---------------------------------------------------------------------------
+// Map image and markers
+
+TMapImage::TMapImage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Image1"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
 }
 
+void TMapImage::ShowPicture(const QImage& picture) {
+  m_picture = picture;  // shared, not copied
+  m_hasMark = false;
+  update();
+}
+
+void TMapImage::SetMark(QPoint centre) {
+  m_hasMark = true;
+  m_mark = centre;
+  update();
+}
+
 void TMapImage::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(QPoint(0, 0), *m_picture, QRect(0, 0, width(), height()));
+  if (m_picture.isNull())
+    p.fillRect(rect(), Qt::black);
+  else
+    p.drawImage(QPoint(0, 0), m_picture, QRect(0, 0, width(), height()));
+  if (!m_hasMark) return;
+  // A circle of radius 20 through the points of every whole degree, and four
+  // strokes from 20 to 30 pixels around the object.
+  p.setPen(QColor(0xFF, 0, 0));
+  QPolygon circle;
+  circle.reserve(361);
+  for (int a = 0; a <= 360; ++a)
+    circle.append(QPoint(m_mark.x() + RoundHalfEven(20 * std::cos(a / kDeg)),
+                         m_mark.y() - RoundHalfEven(20 * std::sin(a / kDeg))));
+  p.drawPolyline(circle);
+  const int x = m_mark.x(), y = m_mark.y();
+  p.drawLine(x, y - 20, x, y - 30);
+  p.drawLine(x, y + 20, x, y + 30);
+  p.drawLine(x - 20, y, x - 30, y);
+  p.drawLine(x + 20, y, x + 30, y);
 }
+
+void TMapImage::mousePressEvent(QMouseEvent* event) {
+  if (OnPress) OnPress(event);
+}
+void TMapImage::mouseMoveEvent(QMouseEvent* event) {
+  if (OnMove) OnMove(event);
+}
+void TMapImage::mouseReleaseEvent(QMouseEvent* event) {
+  if (OnRelease) OnRelease(event);
+}
+
+TImagePlanet::TImagePlanet(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_TranslucentBackground);
+  hide();
+}
+
+void TImagePlanet::SetPicture(const QImage& picture) {
+  m_picture = picture;
+  m_shown = TransparentMarkerPicture(picture);
+  resize(picture.size());
+  update();
+}
+
+void TImagePlanet::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, m_shown);
+}
+
+void TImagePlanet::mouseMoveEvent(QMouseEvent*) {
+  if (OnHover) OnHover(Caption);
+}
+
+void TImagePlanet::enterEvent(QEnterEvent*) {
+  if (OnHover) OnHover(Caption);
+}
+
+// ---------------------------------------------------------------------------
+// Creation
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   g_mainForm = this;
@@ -71,6 +157,8 @@ TForm1::~TForm1() {
 
 QAction* TForm1::action(const QString& objectName) const { return findChild<QAction*>(objectName); }
 
+QWidget* TForm1::refractionPicture(bool on) const { return on ? m_refractionOn : m_refractionOff; }
+
 void TForm1::FormCreate() {
   // 1. Caption, icon, bounds of the work area, black background, a fixed
   // border with only the system menu and the minimise button.
@@ -80,32 +168,10 @@ void TForm1::FormCreate() {
                                                       : QRect(0, 0, 1280, 800);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  // Only the client area is black: the menu and the status bar keep the
-  // system's colours.
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::black);
 
   CreateMenus();
   CreateStatusBar();
-
-  m_client = new QWidget(this);
-  m_client->setObjectName(QStringLiteral("Client"));
-  m_client->setAutoFillBackground(true);
-  m_client->setPalette(pal);
-  setCentralWidget(m_client);
-  m_topBar = new QWidget(m_client);
-  m_topBar->setObjectName(QStringLiteral("Panel1"));
-  m_topBar->setAutoFillBackground(true);
-  m_topBar->setPalette(pal);
-  m_leftBar = new QWidget(m_client);
-  m_leftBar->setObjectName(QStringLiteral("Panel2"));
-  m_leftBar->setAutoFillBackground(true);
-  m_leftBar->setPalette(pal);
-  m_refractionLabel = new QLabel(QStringLiteral(" Рефракция"), m_topBar);
-  m_refractionLabel->setObjectName(QStringLiteral("Label1"));
-  m_refractionLabel->setStyleSheet(QStringLiteral("color: white"));
-  m_refractionLabel->adjustSize();
-  m_map = new TMapImage(m_client, &m_offscreen);
+  CreateBars();
 
   // 2. Settings: the rebuilt list in memory (written only when a setting
   // changes), then the shared state.
@@ -120,12 +186,36 @@ void TForm1::FormCreate() {
 
   // 5. The off-screen picture as large as the screen.
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1920, 1080);
-  m_offscreen = QImage(screen, QImage::Format_RGB32);
-  m_offscreen.fill(ColourOf(clFon));
+  m_sky.SetPictureSize(screen);
+
+  // 6. The eleven body markers above the map.
+  for (int n = 0; n < kMarkerCount; ++n) {
+    m_markers[n] = new TImagePlanet(m_client);
+    m_markers[n]->setObjectName(QStringLiteral("ImagePlanet%1").arg(n));
+    m_markers[n]->Caption = MarkerCaption(n);
+    m_markers[n]->OnHover = [this](const QString& caption) { setStatusText(9, caption); };
+  }
+  m_sky.OnWait = [this](const QString& text) { setStatusText(9, text); };
+  m_sky.OnMarkerPrepared = [this](int n) {
+    m_markers[n]->SetPicture(m_sky.Marker(n).picture);
+    m_markers[n]->Caption = m_sky.Marker(n).caption;
+  };
+  m_sky.OnMarkerPlaced = [this](int n) {
+    const TMarkerState& m = m_sky.Marker(n);
+    m_markers[n]->move(m.left, m.top);
+    m_markers[n]->setVisible(m.shown);
+    if (m.shown) m_markers[n]->raise();
+  };
+  m_sky.OnFinished = [this] {
+    m_map->ShowPicture(m_sky.Picture());
+    FillStatusBar();
+  };
 
   // 7. The moment and the initial view: the equatorial map opens centred on
   // the meridian, a quarter of the latitude up.
   CurrentJD = JulianDayFromLocalClock(UTC, QDateTime::currentDateTime());
+  MarkDeltaTStale();
+  m_dragging = false;
   Zoom = 3;
   for (int s = 0; s < 3; ++s) ViewA[s] = ViewB[s] = ViewC[s] = 0;
   ViewA[1] = LocalSiderealTurns(GeoDolg, CurrentJD) * 360;
@@ -136,6 +226,7 @@ void TForm1::FormCreate() {
   m_animationTimer = new QTimer(this);
   m_animationTimer->setObjectName(QStringLiteral("Timer1"));
   m_animationTimer->setInterval(500);
+  connect(m_animationTimer, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
   setGeometry(work);
   setFixedSize(work.size());
@@ -154,6 +245,9 @@ void TForm1::CreateMenus() {
     return a;
   };
 
+  // The settings, the editors, the animation and path dialogs, the
+  // Calculations window, the about box and the reference pages are windows
+  // of their own; their items stay disabled until those windows exist.
   QMenu* service = menuBar()->addMenu(QStringLiteral("Сервис"));
   add(service, "N2", QStringLiteral("Настройки..."), QKeySequence(Qt::Key_F4), false);
   add(service, "N3", QStringLiteral("Звезды..."), QKeySequence(Qt::Key_F11), false);
@@ -176,11 +270,16 @@ void TForm1::CreateMenus() {
   show->setObjectName(QStringLiteral("N10"));
   QAction* now = add(show, "N11", QStringLiteral("сейчас"), QKeySequence(Qt::Key_F5), true);
   connect(now, &QAction::triggered, this, [this] { SetNow(); });
-  add(show, "N12", QStringLiteral("на дату..."), QKeySequence(Qt::Key_F6), false);
+  QAction* onDate = add(show, "N12", QStringLiteral("на дату..."), QKeySequence(Qt::Key_F6), true);
+  connect(onDate, &QAction::triggered, this, [this] { ShowOnDate(); });
   add(operations, "N13", QStringLiteral("Движение небесных объектов..."), QKeySequence(Qt::CTRL | Qt::Key_T), false);
   add(operations, "N14", QStringLiteral("Путь объекта среди звезд..."), QKeySequence(Qt::CTRL | Qt::Key_L), false);
-  add(operations, "N15", QStringLiteral("Найти объект на небе..."), QKeySequence(Qt::CTRL | Qt::Key_F), false);
-  add(operations, "N16", QStringLiteral("Найти созвездие на небе..."), QKeySequence(Qt::CTRL | Qt::Key_W), false);
+  QAction* findObject =
+      add(operations, "N15", QStringLiteral("Найти объект на небе..."), QKeySequence(Qt::CTRL | Qt::Key_F), true);
+  connect(findObject, &QAction::triggered, this, [this] { FindObject(); });
+  QAction* findConstellation = add(operations, "N16", QStringLiteral("Найти созвездие на небе..."),
+                                   QKeySequence(Qt::CTRL | Qt::Key_W), true);
+  connect(findConstellation, &QAction::triggered, this, [this] { FindConstellation(); });
   add(operations, "N17", QStringLiteral("Вычисления..."), QKeySequence(Qt::Key_F8), false);
 
   QMenu* scale = menuBar()->addMenu(QStringLiteral("Масштаб"));
@@ -190,7 +289,8 @@ void TForm1::CreateMenus() {
                      QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + z)), true);
     connect(a, &QAction::triggered, this, [this, z] { SetZoom(z); });
   }
-  add(scale, "N26", QStringLiteral("Другой..."), QKeySequence(Qt::CTRL | Qt::Key_M), false);
+  QAction* other = add(scale, "N26", QStringLiteral("Другой..."), QKeySequence(Qt::CTRL | Qt::Key_M), true);
+  connect(other, &QAction::triggered, this, [this] { AskZoom(); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
   add(help, "N31", QStringLiteral("О программе..."), QKeySequence(Qt::Key_F1), false);
@@ -225,6 +325,58 @@ void TForm1::CreateStatusBar() {
   }
 }
 
+void TForm1::CreateBars() {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  // Only the client area is black: the menu and the status bar keep the
+  // system's colours.
+  m_client = new QWidget(this);
+  m_client->setObjectName(QStringLiteral("Client"));
+  m_client->setAutoFillBackground(true);
+  m_client->setPalette(pal);
+  setCentralWidget(m_client);
+
+  m_topBar = new QWidget(m_client);
+  m_topBar->setObjectName(QStringLiteral("Panel1"));
+  m_topBar->setAutoFillBackground(true);
+  m_topBar->setPalette(pal);
+  const QString captions[4] = {QStringLiteral("Север"), QStringLiteral("Восток"), QStringLiteral("Юг"),
+                               QStringLiteral("Запад")};
+  const double directions[4] = {180, 90, 0, 270};
+  const int lefts[4] = {8, 87, 166, 245};
+  for (int k = 0; k < 4; ++k) {
+    m_viewButtons[k] = new TViewButton(captions[k], m_topBar);
+    m_viewButtons[k]->setObjectName(QStringLiteral("SpeedButton%1").arg(k + 1));
+    m_viewButtons[k]->move(lefts[k], 8);
+    const double a = directions[k];
+    connect(m_viewButtons[k], &QAbstractButton::clicked, this, [this, a] { SetViewDirection(a); });
+  }
+  m_refractionLabel = new QLabel(QStringLiteral(" Рефракция"), m_topBar);
+  m_refractionLabel->setObjectName(QStringLiteral("Label1"));
+  m_refractionLabel->setStyleSheet(QStringLiteral("color: white"));
+  m_refractionLabel->adjustSize();
+  m_refractionLabel->installEventFilter(this);
+  m_refractionOff = new TClickPicture(RefractionSwitchPicture(false), m_topBar);
+  m_refractionOff->setObjectName(QStringLiteral("Image3"));
+  m_refractionOn = new TClickPicture(RefractionSwitchPicture(true), m_topBar);
+  m_refractionOn->setObjectName(QStringLiteral("Image4"));
+  m_refractionOff->OnClick = [this] { ToggleRefraction(); };
+  m_refractionOn->OnClick = [this] { ToggleRefraction(); };
+
+  m_leftBar = new TRotationBar(m_client);
+  m_leftBar->OnRotation = [this](double c, bool redraw) {
+    if (!ValidSystem(CoordinateSystem)) return;
+    ViewC[CoordinateSystem] = c;
+    setStatusText(7, QString::asprintf("c = %.1f°", c));
+    if (redraw) Sphere();
+  };
+
+  m_map = new TMapImage(m_client);
+  m_map->OnPress = [this](QMouseEvent* e) { Image1MouseDown(e); };
+  m_map->OnMove = [this](QMouseEvent* e) { Image1MouseMove(e); };
+  m_map->OnRelease = [this](QMouseEvent* e) { Image1MouseUp(e); };
+}
+
 QString TForm1::statusText(int panel) const { return m_panels[panel]->text(); }
 
 void TForm1::setStatusText(int panel, const QString& text) {
@@ -245,10 +397,15 @@ void TForm1::HandOffToUpdater() {
     QProcess::startDetached(UpdaterFileName, {QStringLiteral("/hide")});
 }
 
+// ---------------------------------------------------------------------------
+// Layout
+
 void TForm1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (StartedUp && !m_firstLayoutDone) FormResize();
-  else if (m_firstLayoutDone) LayoutBars();
+  if (StartedUp && !m_firstLayoutDone)
+    FormResize();
+  else if (m_firstLayoutDone)
+    LayoutBars();
 }
 
 void TForm1::FormResize() {
@@ -256,7 +413,7 @@ void TForm1::FormResize() {
   int fixed = 0;
   for (int w : kStatusPanelWidths) fixed += w;
   m_panels[9]->setFixedWidth(std::max(0, statusBar()->width() - fixed - 55));
-  if (CoordinateSystem >= 0 && CoordinateSystem <= 2) SelectCoordinateSystem(CoordinateSystem);
+  if (ValidSystem(CoordinateSystem)) SelectCoordinateSystem(CoordinateSystem);
 }
 
 void TForm1::LayoutBars() {
@@ -270,55 +427,52 @@ void TForm1::LayoutBars() {
   m_topBar->setGeometry(0, 0, client.width(), kTopBarHeight);
   m_leftBar->setGeometry(0, y0, kLeftBarWidth, client.height() - y0);
   m_map->setGeometry(x0, y0, client.width() - x0, client.height() - y0);
-  m_refractionLabel->move(m_topBar->width() - m_refractionLabel->width() - 8,
-                          (kTopBarHeight - m_refractionLabel->height()) / 2);
+  // The switch at the right end: the label 8 pixels from the edge, its two
+  // pictures just left of it, one on top of the other.
+  const int labelLeft = m_topBar->width() - m_refractionLabel->width() - 8;
+  m_refractionLabel->move(labelLeft, (kTopBarHeight - m_refractionLabel->height()) / 2);
+  const QPoint switchPos(labelLeft - 13, (kTopBarHeight - 13) / 2);
+  m_refractionOff->move(switchPos);
+  m_refractionOn->move(switchPos);
+  m_refractionOff->setVisible(top && !RefractionOn);
+  m_refractionOn->setVisible(top && RefractionOn);
+  m_map->lower();
+  // The off-screen picture covers the whole screen; should the map ever be
+  // larger, it grows with it.
+  const QSize picture = m_sky.Picture().size().expandedTo(m_map->size());
+  m_sky.SetPictureSize(picture);
+  m_sky.SetMapGeometry(m_map->width(), m_map->height(), left, top);
 }
 
 void TForm1::SelectCoordinateSystem(int system) {
+  if (!ValidSystem(system)) return;
   DrawEpoch = 0;
-  const bool wasChecked = m_systemActions[system]->isChecked() && CoordinateSystem == system && m_firstLayoutDone &&
-                          m_map->width() > 0 && BaseRadius > 0;
+  const bool wasChecked = m_checkedSystem == system;
+  m_checkedSystem = system;
   for (int s = 0; s < 3; ++s) m_systemActions[s]->setChecked(s == system);
   if (wasChecked) return;
   CoordinateSystem = system;
   WriteSettingInteger(SettingsList, QStringLiteral("Coordinate"), SettingsFileName, system);
   LayoutBars();
+  HoverNames.Resize(m_map->width(), m_map->height());
   CenterX = m_map->width() / 2;
   CenterY = m_map->height() / 2;
   BaseRadius = std::min(CenterX, CenterY);
   if (system == 0) BaseRadius /= 30;
-  // As Esc: stop the animation, clear the followed object and the highlight.
-  FollowedObject.clear();
-  HighlightedConstellation.clear();
-  m_animationTimer->stop();
-  TrailOn = false;
-  BackgroundKey = StarsKey = -1;
-  Sphere();
+  // The thumb shows the rotation of the chosen system (the middle of the
+  // scale for none).
+  if (system != 0) m_leftBar->PlaceThumb(ViewC[system]);
+  m_leftBar->update();
+  Escape();
 }
 
-void TForm1::SetNow() {
-  CurrentJD = JulianDayFromLocalClock(UTC, QDateTime::currentDateTime());
-  BackgroundKey = StarsKey = -1;
-  Sphere();
-}
-
-void TForm1::SetZoom(double zoom) {
-  BackgroundKey = StarsKey = -1;
-  Zoom = zoom;
-  Sphere();
-}
+// ---------------------------------------------------------------------------
+// The redraw and the status bar
 
 void TForm1::Sphere() {
-  if (LoadingTheories) {
-    setStatusText(9, QStringLiteral("Пожалуйста, дождитесь загрузки теорий!.."));
-    return;
-  }
-  const unsigned char epoch = ++DrawEpoch;
-  m_offscreen.fill(ColourOf(clFon));
-  if (DrawEpoch != epoch) return;
-  FillStatusBar();
-  DrawEpoch = 0;
-  m_map->update();
+  if (!ValidSystem(CoordinateSystem)) return;
+  m_sky.SetMapGeometry(m_map->width(), m_map->height(), m_leftBar->isVisible(), m_topBar->isVisible());
+  m_sky.Sphere();
 }
 
 void TForm1::FillStatusBar() {
@@ -342,6 +496,300 @@ void TForm1::FillStatusBar() {
   setStatusText(8, QString::asprintf("Масштаб = %.2f", Zoom));
   setStatusText(9, QString());
   setStatusText(10, QString());
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void TForm1::ResetKeys() { BackgroundKey = StarsKey = -1; }
+
+void TForm1::Escape() {
+  FollowedObject.clear();
+  HighlightedConstellation.clear();
+  m_animationTimer->stop();
+  TrailOn = false;
+  ResetKeys();
+  Sphere();
+}
+
+void TForm1::SetNow() {
+  CurrentJD = JulianDayFromLocalClock(UTC, QDateTime::currentDateTime());
+  ResetKeys();
+  Sphere();
+}
+
+void TForm1::ShowOnDate() {
+  const QColor purple(128, 0, 128);
+  const QList<TDatePickerLine> lines{
+      {QStringLiteral("С помощью следующих клавиш:"), Qt::black, 0},
+      {QStringLiteral("\"+\" или \">\" - увеличить дату и время"), purple, 0},
+      {QStringLiteral("\"-\" или \"<\" - уменьшить дату и время"), purple, 0},
+  };
+  CurrentJD = PickJulianDay(CurrentJD + UTC / 24, lines) - UTC / 24;
+  ResetKeys();
+  Sphere();
+}
+
+void TForm1::SetZoom(double zoom) {
+  ResetKeys();
+  Zoom = zoom;
+  Sphere();
+}
+
+void TForm1::AskZoom() {
+  const std::int64_t answer =
+      InputNumber(QString(), QStringLiteral("Введите масштаб (1 - 30):"), RoundHalfEven(Zoom));
+  if (answer == 0) return;
+  ResetKeys();
+  Zoom = std::clamp(static_cast<double>(answer), 1.0, 30.0);
+  Sphere();
+}
+
+void TForm1::ToggleRefraction() {
+  RefractionOn = !RefractionOn;
+  const bool top = m_topBar->isVisible();
+  m_refractionOff->setVisible(top && !RefractionOn);
+  m_refractionOn->setVisible(top && RefractionOn);
+  ResetKeys();
+  Sphere();
+}
+
+void TForm1::SetViewDirection(double a) {
+  if (!ValidSystem(CoordinateSystem)) return;
+  ViewA[CoordinateSystem] = a;
+  Sphere();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool keypad = event->modifiers() & Qt::KeypadModifier;
+  if (key == Qt::Key_Escape) {
+    Escape();
+  } else if (key == Qt::Key_Right || (key == Qt::Key_Plus && keypad)) {
+    TimeStep = StepTim / 24;
+    FollowedObject.clear();
+    Timer1Timer();
+  } else if (key == Qt::Key_Left || (key == Qt::Key_Minus && keypad)) {
+    TimeStep = -StepTim / 24;
+    FollowedObject.clear();
+    Timer1Timer();
+  } else {
+    QMainWindow::keyPressEvent(event);
+  }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_refractionLabel && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    ToggleRefraction();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::wheelEvent(QWheelEvent* event) {
+  const int delta = event->angleDelta().y();
+  if (delta == 0 || !ValidSystem(CoordinateSystem)) return;
+  const double old = Zoom;
+  Zoom = std::clamp(Zoom * (delta > 0 ? 1.2 : 0.8), 1.0, 30.0);
+  if (CoordinateSystem == 0) {
+    // The panned centre keeps its place relative to the bodies.
+    const int w2 = m_map->width() / 2, h2 = m_map->height() / 2;
+    CenterX = RoundHalfEven(Zoom * (CenterX - w2) / old) + w2;
+    CenterY = RoundHalfEven(Zoom * (CenterY - h2) / old) + h2;
+  }
+  ResetKeys();
+  Sphere();
+  event->accept();
+}
+
+// ---------------------------------------------------------------------------
+// Dragging and hovering
+
+void TForm1::Image1MouseDown(QMouseEvent* event) {
+  if (!ValidSystem(CoordinateSystem)) return;
+  const QPoint p = event->position().toPoint();
+  m_panning = CoordinateSystem == 0 && event->button() == Qt::LeftButton;
+  if (m_panning) {
+    m_pressX = CenterX - p.x();
+    m_pressY = CenterY - p.y();
+  } else {
+    m_pressX = p.x();
+    m_pressY = p.y();
+  }
+  m_pressA = ViewA[CoordinateSystem];
+  m_pressB = ViewB[CoordinateSystem];
+  m_dragging = true;
+}
+
+void TForm1::Image1MouseMove(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  const int s = CoordinateSystem;
+  if (m_dragging && ValidSystem(s)) {
+    const double scale = BaseRadius * Zoom;
+    if (s == 1 || s == 2) {
+      ViewA[s] = Modulo(m_pressA + (p.x() - m_pressX) / scale * 60, 360);
+      ViewB[s] = Modulo(m_pressB + (p.y() - m_pressY) / scale * 60, 360);
+      if (ViewB[s] > 180) ViewB[s] -= 360;
+    } else if (event->buttons() & Qt::RightButton) {
+      ViewA[0] = Modulo(m_pressA + (p.x() - m_pressX) / scale * 10, 360);
+    } else if (m_panning) {
+      CenterX = p.x() + m_pressX;
+      CenterY = p.y() + m_pressY;
+      BackgroundKey = -1;
+    }
+    Sphere();
+  }
+  if (DrawEpoch == 0) setStatusText(9, HoverNames.At(p.x(), p.y()));
+}
+
+void TForm1::Image1MouseUp(QMouseEvent*) { m_dragging = false; }
+
+// ---------------------------------------------------------------------------
+// The animation tick
+
+void TForm1::Timer1Timer() {
+  if (LoadingTheories) {
+    setStatusText(9, QStringLiteral("Пожалуйста, дождитесь загрузки теорий!.."));
+    return;
+  }
+  CurrentJD += TimeStep;
+  const int s = CoordinateSystem;
+  TBody body;
+  int planet = 0;
+  if (!FollowedObject.isEmpty() && ValidSystem(s) && BodyFromName(FollowedObject.toStdString(), body, planet)) {
+    TVector3 helio, geo, horizon;
+    ComputeObjectCoordinates(AstroTr, body, GeoSch, GeoDolg, DeltaTAt(CurrentJD), CurrentJD, CurrentJD, helio, geo,
+                             horizon);
+    if (s == 0) {
+      const TProjected q = ProjectPlane(helio.phi * kDeg, helio.r, ViewA[0], BaseRadius * Zoom, CenterX, CenterY,
+                                        m_map->width(), m_map->height());
+      CenterX = m_map->width() / 2 - q.x;
+      CenterY = m_map->height() / 2 - q.y;
+      BackgroundKey = -1;
+    } else if (s == 1) {
+      ViewA[1] = geo.phi * kDeg;
+      ViewB[1] = geo.theta * kDeg;
+    } else {
+      ViewA[2] = -horizon.phi * kDeg;
+      ViewB[2] = horizon.theta * kDeg;
+    }
+  }
+  if (s == 2) ResetKeys();
+  Sphere();
+}
+
+// ---------------------------------------------------------------------------
+// Finding objects and constellations
+
+void TForm1::FindObject() {
+  const int s = CoordinateSystem;
+  if (!ValidSystem(s)) return;
+  std::vector<std::string> bodies;
+  const std::vector<std::string> excluded =
+      s == 0 ? std::vector<std::string>{"Солнце", "Луна"} : std::vector<std::string>{"Земля"};
+  FillBodyNames(bodies, std::string(), excluded, false);
+  QStringList names;
+  for (const std::string& b : bodies) names << QString::fromStdString(b);
+  if (s != 0)
+    for (const QString& line : StarLines) {
+      const QString name = FieldOf(line, 7);
+      if (!name.isEmpty()) names << name;
+    }
+  QString chosen;
+  ChooseFromList(QApplication::applicationDisplayName(),
+                 QStringLiteral("Выберите объект, который хотите найти на небе:"), names, chosen);
+  if (chosen.isEmpty()) return;
+
+  double lambda = 0, phi = 0;  // degrees (system 0: longitude and distance in au)
+  TBody body;
+  int planet = 0;
+  if (BodyFromName(chosen.toStdString(), body, planet)) {
+    TVector3 helio, geo, horizon;
+    ComputeObjectCoordinates(AstroTr, body, GeoSch, GeoDolg, DeltaTAt(CurrentJD), CurrentJD, CurrentJD, helio, geo,
+                             horizon);
+    if (s == 1) {
+      lambda = geo.phi * kDeg;
+      phi = geo.theta * kDeg;
+    } else if (s == 2) {
+      lambda = -horizon.phi * kDeg;
+      phi = (RefractionOn ? RefractTrueToApparent(10.0, 1010.0, horizon.theta) : horizon.theta) * kDeg;
+    } else {
+      lambda = helio.phi * kDeg;
+      phi = helio.r;
+    }
+  } else {
+    qsizetype found = -1;
+    // Stars are not offered on the heliocentric map, so a typed star name
+    // is as unknown there as any other text.
+    for (qsizetype i = 0; s != 0 && i < StarLines.size(); ++i)
+      if (FieldOf(StarLines[i], 7) == chosen) {
+        found = i;
+        break;
+      }
+    if (found < 0) {
+      ShowError(QString(), QStringLiteral("Сбой программы!\r\n\r\nИмя объекта неверно!\r\n\r\nТекущие переменные:\r\ns = %1")
+                               .arg(chosen));
+      return;
+    }
+    const double ra = ReadReal(FieldOf(StarLines[found], 1));
+    const double dec = ReadReal(FieldOf(StarLines[found], 2));
+    if (s == 2) {
+      const TMapHorizontal hz = MapHorizontal(ra, dec, RefractionOn, GeoSch, GeoDolg, CurrentJD);
+      lambda = hz.A * kDeg;
+      phi = hz.Alt * kDeg;
+    } else {
+      lambda = ra * kDeg;
+      phi = dec * kDeg;
+    }
+  }
+
+  TProjected q;
+  const int w = m_map->width(), h = m_map->height();
+  if (s == 0) {
+    q = ProjectPlane(lambda, phi, ViewA[0], BaseRadius * Zoom, CenterX, CenterY, w, h);
+    CenterX = w / 2 - q.x;
+    CenterY = h / 2 - q.y;
+    BackgroundKey = -1;
+  } else {
+    ViewA[s] = lambda;
+    ViewB[s] = phi;
+    q = ProjectSphere(lambda, phi, ViewA[s], ViewB[s], ViewC[s], BaseRadius * Zoom, true, w, h);
+  }
+  Sphere();
+  MarkFoundObject(CenterX + q.x, CenterY + q.y);
+}
+
+void TForm1::MarkFoundObject(int x, int y) { m_map->SetMark(QPoint(x, y)); }
+
+void TForm1::FindConstellation() {
+  const int s = CoordinateSystem;
+  if (s == 0) {
+    ShowInfo(QString(), QStringLiteral("Извините, эта опция доступна в геоцентрической системе координат!"));
+    return;
+  }
+  if (!ValidSystem(s)) return;
+  QString chosen;
+  ChooseFromList(QApplication::applicationDisplayName(),
+                 QStringLiteral("Выберите созвездие, которое хотите найти на небе:"),
+                 ConstellationNames(ConstellationLines), chosen);
+  HighlightedConstellation = chosen;
+  if (chosen.isEmpty()) return;
+  const qsizetype index = FindConstellationHeader(ConstellationLines, chosen);
+  if (index < 0) return;
+  const QString header = ConstellationLines[index];
+  if (FieldOf(header, 3).isEmpty()) return;
+  const double a = ReadReal(FieldOf(header, 3));
+  const double b = ReadReal(FieldOf(header, 4));
+  double lambda = a * kDeg, phi = b * kDeg;
+  if (s == 2) {
+    const TMapHorizontal hz = MapHorizontal(a, b, RefractionOn, GeoSch, GeoDolg, CurrentJD);
+    lambda = hz.A * kDeg;
+    phi = hz.Alt * kDeg;
+  }
+  ViewA[s] = lambda;
+  ViewB[s] = phi;
+  Sphere();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -5,22 +5,64 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
+#include "skymap/sky_map.h"
+
 class QLabel;
 class QMenu;
 class QAction;
 class QTimer;
 class QWidget;
+class TRotationBar;
+class TViewButton;
+class TClickPicture;
 
-// The visible map picture: shows the top-left part of the off-screen picture.
+// The visible map picture: shows the top-left part of the last finished
+// off-screen picture, and the red mark of a found object until the next
+// redraw.
 class TMapImage : public QWidget {
  public:
-  explicit TMapImage(QWidget* parent, const QImage* picture);
+  explicit TMapImage(QWidget* parent);
+  void ShowPicture(const QImage& picture);
+  const QImage& ShownPicture() const { return m_picture; }
+  // The mark around a found object (map image coordinates); cleared by the
+  // next picture.
+  void SetMark(QPoint centre);
+  bool HasMark() const { return m_hasMark; }
+  QPoint MarkCentre() const { return m_mark; }
+
+  std::function<void(QMouseEvent*)> OnPress, OnMove, OnRelease;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  const QImage* m_picture;
+  QImage m_picture;
+  bool m_hasMark = false;
+  QPoint m_mark;
+};
+
+// A body marker: its picture with white transparent and its caption, which
+// shows in status panel 9 when the mouse passes over it.
+class TImagePlanet : public QWidget {
+ public:
+  explicit TImagePlanet(QWidget* parent);
+  void SetPicture(const QImage& picture);
+  const QImage& Picture() const { return m_picture; }
+  QString Caption;
+  std::function<void(const QString&)> OnHover;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+
+ private:
+  QImage m_picture, m_shown;
 };
 
 class TForm1 : public QMainWindow {
@@ -39,13 +81,33 @@ class TForm1 : public QMainWindow {
   QString statusText(int panel) const;
   void setStatusText(int panel, const QString& text);
   QLabel* statusPanel(int panel) const { return m_panels[panel]; }
-  const QImage& offscreenPicture() const { return m_offscreen; }
+  const QImage& offscreenPicture() const { return m_sky.Picture(); }
   TMapImage* mapImage() const { return m_map; }
+  TSkyMap& skyMap() { return m_sky; }
+  TImagePlanet* marker(int n) const { return m_markers[n]; }
+  TRotationBar* rotationBar() const { return m_leftBar; }
+  QWidget* topBar() const { return m_topBar; }
+  TViewButton* viewButton(int n) const { return m_viewButtons[n]; }
+  QWidget* refractionPicture(bool on) const;
+  QLabel* refractionLabel() const { return m_refractionLabel; }
+  QTimer* animationTimer() const { return m_animationTimer; }
   QAction* action(const QString& objectName) const;
+  // Redraws that ran to the end and reached the screen.
+  int completedRedraws() const { return m_sky.CompletedRedraws(); }
 
   // The closing phase the close event runs (the fading window of the
   // start-up picture); installed by the program entry.
   void setClosingPhase(std::function<void()> closing) { m_closing = std::move(closing); }
+
+  // Menu commands (also reached by their shortcuts).
+  void SetNow();
+  void ShowOnDate();
+  void SetZoom(double zoom);
+  void AskZoom();
+  void FindObject();
+  void FindConstellation();
+  // One tick of the animation timer (also one step of the arrow keys).
+  void Timer1Timer();
 
   static constexpr int kStatusPanelWidths[9] = {132, 124, 100, 100, 80, 64, 64, 64, 100};
   static constexpr int kTopBarHeight = 39;
@@ -54,29 +116,50 @@ class TForm1 : public QMainWindow {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();
   void FormResize();
   void CreateMenus();
   void CreateStatusBar();
+  void CreateBars();
   void LayoutBars();
   void FillStatusBar();
   void HandOffToUpdater();
-  void SetNow();
-  void SetZoom(double zoom);
+  void Escape();
+  void ResetKeys();
+  void ToggleRefraction();
+  void SetViewDirection(double a);
+  void Image1MouseDown(QMouseEvent* event);
+  void Image1MouseMove(QMouseEvent* event);
+  void Image1MouseUp(QMouseEvent* event);
+  void MarkFoundObject(int x, int y);
 
+  TSkyMap m_sky;
   QWidget* m_client = nullptr;
   QWidget* m_topBar = nullptr;
-  QWidget* m_leftBar = nullptr;
+  TRotationBar* m_leftBar = nullptr;
+  TViewButton* m_viewButtons[4] = {};
+  TClickPicture* m_refractionOff = nullptr;
+  TClickPicture* m_refractionOn = nullptr;
   QLabel* m_refractionLabel = nullptr;
   TMapImage* m_map = nullptr;
+  TImagePlanet* m_markers[kMarkerCount] = {};
   QLabel* m_panels[11] = {};
   QAction* m_systemActions[3] = {};
+  int m_checkedSystem = -1;
   QAction* m_updateAction = nullptr;
   QTimer* m_animationTimer = nullptr;
-  QImage m_offscreen;
   bool m_firstLayoutDone = false;
+  // Map drag: press position (or in system 0 the offset of the centre from
+  // it) and the view angles at the press.
+  bool m_dragging = false;
+  bool m_panning = false;
+  int m_pressX = 0, m_pressY = 0;
+  double m_pressA = 0, m_pressB = 0;
   std::function<void()> m_closing;
 };
 

@@ -1,0 +1,187 @@
+#include "skymap/constellation_figures.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include <numbers>
+
+#include "catalogs/constellation_lines.h"
+#include "common/settings_store.h"
+#include "common/text_numbers.h"
+#include "core/horizon.h"
+#include "skymap/map_frame.h"
+#include "skymap/map_text.h"
+#include "skymap/sky_projection.h"
+
+namespace {
+
+constexpr double kDeg = 180.0 / std::numbers::pi;
+
+// Projection of a file point without the bounds check, so that lines running
+// off the picture are drawn up to its edge.
+class TFigureProjector {
+ public:
+  explicit TFigureProjector(const TMapFrame& f) : m_f(f), m_view(f.a, f.b, f.c, f.s, f.w, f.h) {}
+  TProjected Project(double a, double b) const {
+    double lambda = a * kDeg, phi = b * kDeg;
+    if (m_f.system == 2) {
+      const TMapHorizontal hz = MapHorizontal(a, b, m_f.refraction, m_f.lat, m_f.lon, m_f.jd);
+      lambda = hz.A * kDeg;
+      phi = hz.Alt * kDeg;
+    }
+    return m_view.Project(lambda, phi, false);
+  }
+
+ private:
+  const TMapFrame& m_f;
+  TSphereView m_view;
+};
+
+// The pen-up polyline: an invisible point lifts the pen, the next visible one
+// moves there, any other visible point draws a line from the previous one.
+class TPenUpLine {
+ public:
+  explicit TPenUpLine(QPainter& p) : m_p(p) {}
+  ~TPenUpLine() { Flush(); }
+  bool penUp = false;
+  void Step(const TMapFrame& f, const TProjected& q) {
+    if (!q.visible) {
+      penUp = true;
+      return;
+    }
+    const QPoint pt(f.cx + q.x, f.cy + q.y);
+    if (penUp || m_points.isEmpty()) {
+      Flush();
+      penUp = false;
+    }
+    m_points.append(pt);
+  }
+  void Flush() {
+    if (m_points.size() >= 2) m_p.drawPolyline(m_points);
+    m_points.clear();
+  }
+
+ private:
+  QPainter& m_p;
+  QPolygon m_points;
+};
+
+}  // namespace
+
+void TConstellationFigures::Update(const QStringList& lines) {
+  if (m_valid && m_source.constData() == lines.constData() && m_source.size() == lines.size()) return;
+  m_source = lines;
+  m_valid = true;
+  m_lines.clear();
+  m_lines.reserve(static_cast<size_t>(lines.size()));
+  for (const QString& text : lines) {
+    TLine l;
+    switch (ConstellationLineKind(text)) {
+      case TConstellationLineKind::BoundarySection:
+        l.kind = kBoundarySection;
+        break;
+      case TConstellationLineKind::FigureSection:
+        l.kind = kFigureSection;
+        break;
+      case TConstellationLineKind::Header: {
+        l.kind = kHeader;
+        l.name = FieldOf(text, 1).mid(1);
+        const QString labelA = FieldOf(text, 3);
+        l.hasLabel = !labelA.isEmpty();
+        if (l.hasLabel) {
+          l.a = ReadReal(labelA);
+          l.b = ReadReal(FieldOf(text, 4));
+        }
+        break;
+      }
+      case TConstellationLineKind::Other:
+        // A blank line is no point: taking it as (0, 0) would draw a stray
+        // line to the equinox.
+        if (text.trimmed().isEmpty()) break;
+        l.kind = kPoint;
+        l.a = ReadReal(FieldOf(text, 1));
+        l.b = ReadReal(FieldOf(text, 2));
+        l.startsLine = FoldCaseUpper(FieldOf(text, 3)) == QStringView(kFigureStartMark);
+        break;
+    }
+    m_lines.push_back(std::move(l));
+  }
+}
+
+void LineSozw(QPainter& painter, const TMapFrame& f, const TConstellationFigures& figures,
+              const TConstellationStyle& style) {
+  if (!style.lines) return;
+  painter.setPen(QPen(style.lineColour, 1));
+  const TFigureProjector projector(f);
+  TPenUpLine line(painter);
+  bool inLines = false;
+  for (const TConstellationFigures::TLine& l : figures.Lines()) {
+    switch (l.kind) {
+      case TConstellationFigures::kBoundarySection:
+      case TConstellationFigures::kHeader:
+        inLines = false;
+        line.penUp = false;
+        break;
+      case TConstellationFigures::kFigureSection:
+        inLines = true;
+        line.penUp = true;
+        break;
+      case TConstellationFigures::kPoint:
+        if (!inLines) break;
+        if (l.startsLine) line.penUp = true;
+        line.Step(f, projector.Project(l.a, l.b));
+        break;
+      case TConstellationFigures::kBlank:
+        break;
+    }
+  }
+}
+
+void GranSozw(QPainter& painter, const TMapFrame& f, const TConstellationFigures& figures,
+              const TConstellationStyle& style) {
+  if (!style.boundaries) return;
+  QPen pen(style.boundaryColour, 1);
+  painter.setPen(pen);
+  const TFigureProjector projector(f);
+  TPenUpLine line(painter);
+  bool inBoundary = false;
+  auto setWidth = [&](int width) {
+    if (pen.width() == width) return;
+    line.Flush();
+    pen.setWidth(width);
+    painter.setPen(pen);
+  };
+  for (const TConstellationFigures::TLine& l : figures.Lines()) {
+    switch (l.kind) {
+      case TConstellationFigures::kBoundarySection:
+        inBoundary = true;
+        line.penUp = true;
+        break;
+      case TConstellationFigures::kFigureSection:
+        inBoundary = false;
+        line.penUp = false;
+        setWidth(1);
+        break;
+      case TConstellationFigures::kHeader: {
+        inBoundary = false;
+        line.penUp = false;
+        setWidth(l.name == style.highlighted ? 3 : 1);
+        if (style.names && l.hasLabel) {
+          const TProjected q = projector.Project(l.a, l.b);
+          if (q.visible) {
+            line.Flush();
+            painter.setPen(style.nameColour);
+            DrawMapText(painter, f.cx + q.x - RoundHalfEven(l.name.size() * 3.1), f.cy + q.y - 6, l.name);
+            painter.setPen(pen);
+          }
+        }
+        break;
+      }
+      case TConstellationFigures::kPoint:
+        if (inBoundary) line.Step(f, projector.Project(l.a, l.b));
+        break;
+      case TConstellationFigures::kBlank:
+        break;
+    }
+  }
+}

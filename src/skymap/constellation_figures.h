@@ -1,0 +1,47 @@
+// The constellations of "Созвездия.txt" on the equatorial and horizontal
+// maps: the figure lines, the boundaries with the highlighted one three
+// pixels wide, and the names.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QPainter;
+struct TMapFrame;
+
+// The lines of the file read into numbers once; read again whenever the list
+// changes (a shared copy of it is held, so any edit shows as a new buffer).
+class TConstellationFigures {
+ public:
+  enum TKind : unsigned char { kBoundarySection, kFigureSection, kHeader, kPoint, kBlank };
+  struct TLine {
+    TKind kind = kBlank;
+    bool startsLine = false;  // figure mark "Н" (either case)
+    bool hasLabel = false;    // header: field 3 not empty
+    double a = 0, b = 0;      // point (fields 1, 2) or label position (fields 3, 4), radians
+    QString name;             // header: field 1 without its "#"
+  };
+  void Update(const QStringList& lines);
+  const std::vector<TLine>& Lines() const { return m_lines; }
+
+ private:
+  QStringList m_source;
+  bool m_valid = false;
+  std::vector<TLine> m_lines;
+};
+
+struct TConstellationStyle {
+  QColor lineColour, boundaryColour, nameColour;
+  bool lines = true, boundaries = true, names = true;
+  QString highlighted;  // full name of the highlighted constellation, "" for none
+};
+
+// The figure lines ("bLine").
+void LineSozw(QPainter& painter, const TMapFrame& f, const TConstellationFigures& figures,
+              const TConstellationStyle& style);
+// The boundaries and, with both "bGran" and "bName", the names.
+void GranSozw(QPainter& painter, const TMapFrame& f, const TConstellationFigures& figures,
+              const TConstellationStyle& style);

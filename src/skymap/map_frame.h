@@ -1,0 +1,23 @@
+// The view of one redraw: the coordinate system, its view angles, the scale,
+// the centre and the picture size, the moment and the observer.  Taken from
+// the program-wide state once per redraw, so that the drawing routines work
+// on plain values.
+#pragma once
+
+struct TMapFrame {
+  int system = 1;                   // 0 heliocentric ecliptic, 1 equatorial, 2 horizontal
+  double a = 0, b = 0, c = 0;       // view angles of the system, degrees
+  double zoom = 3;                  // the scale "Масштаб"
+  double s = 0;                     // sphere radius (systems 1, 2) or pixels per au (system 0)
+  int cx = 0, cy = 0;               // projection centre in the picture, pixels
+  int w = 0, h = 0;                 // size of the map image, pixels
+  bool refraction = false;          // apparent altitudes in system 2
+  double jd = 2451545.0;            // the moment shown, Julian day (UT)
+  double lat = 0, lon = 0;          // observer, radians (east positive)
+};
+
+// The view key of a layer: A * 10 000 000 + B * 10 000 + C.
+inline double ViewKey(const TMapFrame& f) { return f.a * 10000000.0 + f.b * 10000.0 + f.c; }
+
+// The frame of the current program-wide state for a map image of w x h.
+TMapFrame MapFrameFromState(int w, int h);

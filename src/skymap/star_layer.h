@@ -1,0 +1,54 @@
+// The stars of the map: the catalogue prepared once per load (positions in
+// degrees, magnitudes, hover names), and the drawing of the star layer.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <vector>
+
+#include "catalogs/star_table.h"
+
+class QImage;
+class THoverNames;
+struct TMapFrame;
+
+// The name shown under the mouse for a star: "number: name2 name1 letter-constellation"
+// with the empty parts left out and the ends trimmed.
+QString StarHoverName(const TZwezd& star);
+
+// Radius of a star's disc in pixels at a zoom: Round(zoom/5 + 5 - magnitude);
+// negative means not drawn, 0 a single pixel.
+int StarRadius(double zoom, double magnitude);
+
+// The catalogue as the map needs it.  Rebuilt only when the source changes:
+// the table (memory mode 1) or the lines (mode 0) are held as shared copies,
+// so any change made to the program's lists shows as a different buffer.
+class TStarCatalogue {
+ public:
+  struct TStar {
+    double ra, dec;        // radians
+    double raDeg, decDeg;  // degrees
+    double m;              // magnitude
+  };
+  // Brings the prepared stars up to date with the catalogue in either mode.
+  void Update(const QStringList& starLines, const QVector<TZwezd>& starTable, int methodZw);
+  const std::vector<TStar>& Stars() const { return m_stars; }
+  // Hover names by star index; "" for stars without one.
+  const QStringList& Names() const { return m_names; }
+
+ private:
+  void Rebuild(const QStringList& starLines, const QVector<TZwezd>& starTable, int methodZw);
+  int m_mode = -1;
+  QStringList m_lines;
+  QVector<TZwezd> m_table;
+  std::vector<TStar> m_stars;
+  QStringList m_names;
+};
+
+// Draws every star of the catalogue in file order into the picture and marks
+// the hover names of the visible named ones.  Systems 1 and 2 only.
+void DrawStarLayer(QImage& picture, const TMapFrame& f, const TStarCatalogue& catalogue, QColor colour,
+                   THoverNames& hover);
