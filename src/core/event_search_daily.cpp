@@ -95,14 +95,16 @@ TDailyEventHit RefineRiseSet(const TDaySearch& s, double e, double xL, double yL
       hit.Kind = deNone;
     }
     hit.Hour = e;
-    double bx1, by1, bx2, by2;
-    if (e < xM) {
-      bx1 = xL, by1 = yL, bx2 = xM, by2 = yM;
-    } else if (e > xM) {
-      bx1 = xM, by1 = yM, bx2 = xR, by2 = yR;
-    } else {
-      return hit;
-    }
+    if (e == xM) return hit;
+    // The half of the bracket on e's side, unless the sign change lies in
+    // the other half: an estimate near the middle point would otherwise
+    // leave the crossing outside and come back unrefined (some 12 s off).
+    const bool changeLeft = yL * yM < 0.0, changeRight = yM * yR < 0.0;
+    bool left = e < xM;
+    if (left && !changeLeft && changeRight) left = false;
+    if (!left && !changeRight && changeLeft) left = true;
+    const double bx1 = left ? xL : xM, by1 = left ? yL : yM;
+    const double bx2 = left ? xM : xR, by2 = left ? yM : yR;
     const TParabola p = ParabolaThrough(bx1, by1, e, ye, bx2, by2);
     double root;
     if (Inside(p.Root1, bx1, bx2)) {
@@ -116,9 +118,15 @@ TDailyEventHit RefineRiseSet(const TDaySearch& s, double e, double xL, double yL
       hit.Hour = root;
       return hit;
     }
-    xL = bx1, yL = by1;
-    xM = e, yM = ye;
-    xR = bx2, yR = by2;
+    // Next pass on the bracket's ends and e, in order of time (e may lie
+    // just outside the bracket when the other half was taken).
+    if (e < bx1) {
+      xL = e, yL = ye, xM = bx1, yM = by1, xR = bx2, yR = by2;
+    } else if (e > bx2) {
+      xL = bx1, yL = by1, xM = bx2, yM = by2, xR = e, yR = ye;
+    } else {
+      xL = bx1, yL = by1, xM = e, yM = ye, xR = bx2, yR = by2;
+    }
     e = root;
   }
   return hit;
@@ -134,7 +142,11 @@ TDailyEventHit RefineTransit(const TDaySearch& s, double target, double xL, doub
     const double xM = 0.5 * (xL + xR);
     const double rM = reducedAt(xM);
     const TParabola p = ParabolaThrough(xL, rL, xM, rM, xR, rR);
-    const double r = Inside(p.Root1, xL, xR) ? p.Root1 : Inside(p.Root2, xL, xR) ? p.Root2 : xM;
+    // A parabola through ends of opposite sign always has a root between
+    // them; none means the passage is not in the bracket, and the middle
+    // point must not pass for a transit.
+    if (!Inside(p.Root1, xL, xR) && !Inside(p.Root2, xL, xR)) return hit;
+    const double r = Inside(p.Root1, xL, xR) ? p.Root1 : p.Root2;
     if (NearAny(r, xL, xM, xR)) {
       hit.Kind = kind;
       hit.Hour = r;

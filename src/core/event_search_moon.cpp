@@ -52,14 +52,15 @@ TMoonPhase FindMoonPhase(const TMoonPhaseSource& source, int phase, double jdGue
 
   // Daily steps until the offset rises through 0; the jump of the angle by
   // 2pi half a lunation away also changes the sign, but not between two
-  // values that are both near 0.
+  // values that are both near 0.  A step that lands exactly on the phase
+  // (offset 0) starts the interval, or the scan would run past it.
   double left = jdGuess;
   double gl = g(left);
   double right = left;
   do {
     right = left + 1.0;
     const double gr = g(right);
-    if (gl * gr < 0.0 && std::fabs(gl) < halfPi && std::fabs(gr) < halfPi) break;
+    if (gl <= 0.0 && gr > 0.0 && std::fabs(gl) < halfPi && std::fabs(gr) < halfPi) break;
     left = right;
     gl = gr;
   } while (left <= jdGuess + kScanDays);

@@ -21,9 +21,10 @@ inline constexpr int kLastQuarter = 3;
 int NextPhase(int phase);
 
 // Offset of the elongation x (radians, [0, 2pi)) from the phase, arranged
-// so that it rises through 0 at the phase and jumps (by 2pi) only half a
-// lunation away: new Moon x (x - 2pi above pi); first quarter x - pi/2
-// (x - 2pi - pi/2 above 3pi/2); full Moon x - pi; last quarter x - 3pi/2.
+// so that it rises through 0 at the phase and jumps (by 2pi) at least a
+// quarter of a turn away from it: new Moon x (x - 2pi above pi); first
+// quarter x - pi/2 (x - 2pi - pi/2 above 3pi/2); full Moon x - pi; last
+// quarter x - 3pi/2.
 double PhaseOffset(int phase, double x);
 
 // Eclipse label of a new Moon with the Moon's ecliptic latitude beta
