@@ -157,7 +157,8 @@ TReportObject ParseObject(const TCliOptions& opt, const QStringList& allowed, co
 }  // namespace
 
 int RunReportCommand(const std::vector<std::string>& args) {
-  if (args.empty()) throw TUsageError("missing report kind (rise-set, coordinates, coordinates-span, moon-phases)");
+  if (args.empty() || args[0].rfind("--", 0) == 0)
+    throw TUsageError("missing report kind (rise-set, coordinates, coordinates-span, moon-phases)");
   const std::string kind = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   std::vector<std::string> known = {"lat", "lon", "utc", "start", "end", "delta-t", "weekday"};

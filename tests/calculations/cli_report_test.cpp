@@ -1,0 +1,231 @@
+// nocturnia-cli report and events: the same lines as the report builders,
+// the events of a reference day, and exit status 2 with a message for bad
+// input.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <numbers>
+#include <string>
+
+#include "calc_test_support.h"
+#include "calculations/coordinates_report.h"
+#include "calculations/coordinates_span_report.h"
+#include "calculations/moon_phases_report.h"
+#include "calculations/report_objects.h"
+#include "calculations/rise_set_report.h"
+#include "common/list_files.h"
+#include "theories/events/body_daily_events.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180;
+
+struct TRun {
+  int status = -1;
+  QString out, err;
+};
+
+// Runs the program in the Russian locale the window is written for.
+TRun RunCli(const std::string& args) {
+  const std::string errFile = std::string(NOCTURNIA_CALC_WORK_DIR) + "/stderr-" +
+                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+  const std::string cmd =
+      std::string("LC_ALL=ru_RU.UTF-8 \"") + NOCTURNIA_CLI + "\" " + args + " 2>\"" + errFile + "\"";
+  TRun r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (p == nullptr) return r;
+  std::string out;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  const int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  std::ifstream e(errFile);
+  const std::string err((std::istreambuf_iterator<char>(e)), {});
+  r.out = QString::fromStdString(out);
+  r.err = QString::fromStdString(err);
+  return r;
+}
+
+const QStringList kStars = {u"1,76779256|-0,291751|-1,46|9|a|CMa|Сириус|"_s};
+
+// A program folder with the star catalogue and no ΔT table.
+class CliReport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    ASSERT_TRUE(SaveListFile(kStars, dir_.filePath(u"Звезды.txt"_s)));
+  }
+  std::string Folder() const { return " --program-folder \"" + dir_.path().toStdString() + "\""; }
+  QTemporaryDir dir_;
+};
+
+const std::string kMoscow = " --lat 55.75 --lon 37.616666666666667 --utc 3";
+
+TEST_F(CliReport, RiseSetSameLinesAsTheWindow) {
+  const TCalcInput in = MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"07.01.2025"_s, u"00:00:00"_s);
+  for (const auto& [object, name] : {std::pair{"moon", u"Луна"_s}, std::pair{"Сириус", u"Сириус"_s}}) {
+    TRiseSetReportInput r;
+    r.Input = in;
+    ASSERT_TRUE(ResolveReportObject(name, kStars, r.Object));
+    r.Mode = etmMaxMin;
+    r.WithWeekday = true;
+    const TRun run = RunCli("report rise-set" + kMoscow + " --start 01.01.2025 --end 07.01.2025 --object " +
+                            object + " --mode maxmin --weekday 1" + Folder());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, ShownText(BuildRiseSetReport(r)));
+  }
+}
+
+TEST_F(CliReport, CoordinateReportsSameLinesAsTheWindow) {
+  TCoordinatesReportInput c;
+  c.Input = MoscowInput(u"01.01.2025"_s, u"12:00:00"_s, u"01.01.2025"_s, u"12:00:00"_s);
+  c.AutoDeltaT = false;
+  c.FixedDeltaT = 69;
+  TRun run = RunCli("report coordinates" + kMoscow + " --start \"01.01.2025 12:00:00\" --delta-t 69" + Folder());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, ShownText(BuildCoordinatesReport(c)));
+
+  TCoordinatesSpanInput s;
+  s.Input = MoscowInput(u"01.01.2025"_s, u"06:00:00"_s, u"03.01.2025"_s, u"06:00:00"_s);
+  s.AutoDeltaT = false;
+  s.FixedDeltaT = 69;
+  ASSERT_TRUE(ResolveReportObject(u"Сириус"_s, kStars, s.Object));
+  s.Res = DefaultResult17();
+  s.Res.Hor = T17{true, true, true, true, false, false, false, false, false, false, false, false};
+  s.Res.dt = 0.5 + 6.0 / 24;
+  s.Res.rad = 4;
+  s.Res.Skobka = false;
+  run = RunCli("report coordinates-span" + kMoscow +
+               " --start \"01.01.2025 06:00:00\" --end \"03.01.2025 06:00:00\" --delta-t 69 --object Сириус"
+               " --hor phi,a1,theta,a2 --step-days 0,5 --step-time 06:00:00 --rad 4 --brackets 0" +
+               Folder());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, ShownText(BuildCoordinatesSpanReport(s)));
+
+  s.Object = TReportObject{};
+  ASSERT_TRUE(ResolveReportObject(u"Луна"_s, {}, s.Object));
+  s.Res = DefaultResult17();
+  s.Res.Geo = T17{true, false, true, false, true, true, true, true, false, false, false, false};
+  run = RunCli("report coordinates-span" + kMoscow +
+               " --start \"01.01.2025 06:00:00\" --end \"03.01.2025 06:00:00\" --delta-t 69 --object moon"
+               " --geo phi,theta,r,a3,x,a4 --step-time 18:00:00 --step-days 0" +
+               Folder());
+  s.Res.dt = 0.75;
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, ShownText(BuildCoordinatesSpanReport(s)));
+}
+
+TEST_F(CliReport, MoonPhasesSameLinesAsTheWindow) {
+  TMoonPhasesReportInput m;
+  m.Input = MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"31.12.2025"_s, u"23:59:59"_s);
+  m.Phases = kPhaseNewMoonBit | kPhaseFullMoonBit;
+  const TRun run = RunCli("report moon-phases" + kMoscow +
+                          " --start 01.01.2025 --end \"31.12.2025 23:59:59\" --phases new,full" + Folder());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, ShownText(BuildMoonPhasesReport(m)));
+}
+
+TEST_F(CliReport, BadInputExitsWithTwo) {
+  struct {
+    std::string args;
+    const char16_t* message;
+  } const kCases[] = {
+      {"report", u"missing report kind"},
+      {"report eclipses" + kMoscow + " --start 01.01.2025", u"unknown report 'eclipses'"},
+      {"report rise-set --lon 37 --utc 3 --start 01.01.2025 --object sun", u"missing option --lat"},
+      {"report rise-set" + kMoscow + " --start 31.02.2025 --object sun",
+       u"Начальная дата \"31.02.2025\" записана неправильно!"},
+      {"report rise-set" + kMoscow + " --start 01.01.2025 --end \"02.01.2025 24:00:00\" --object sun",
+       u"Время \"24:00:00\" в конечной дате записано неправильно!"},
+      {"report rise-set --lat 95 --lon 37 --utc 3 --start 01.01.2025 --object sun", u"Географическая широта"},
+      {"report rise-set" + kMoscow + " --start 01.01.2025 --object sun --mode noon", u"option --mode"},
+      {"report rise-set" + kMoscow + " --start 01.01.2025 --object earth", u"no such object"},
+      {"report rise-set" + kMoscow + " --start 01.01.2025 --object Альдебаран", u"no such object"},
+      {"report rise-set" + kMoscow + " --start 01.01.2025", u"missing option --object"},
+      {"report coordinates-span" + kMoscow + " --start 01.01.2025 --object mars --geo phi,w", u"unknown column 'w'"},
+      {"report coordinates-span" + kMoscow + " --start 01.01.2025 --object mars --km 16", u"option --km"},
+      {"report coordinates-span" + kMoscow + " --start 01.01.2025 --object mars --step-time 1:2", u"--step-time"},
+      {"report moon-phases" + kMoscow + " --start 01.01.2025 --phases full,half", u"unknown phase 'half'"},
+      {"report moon-phases" + kMoscow + " --start 01.01.2025 --object moon", u"unknown option --object"},
+      {"report moon-phases" + kMoscow + " --start 01.01.2025 --moon-theory elp2000", u"unknown lunar theory"},
+      {"report moon-phases" + kMoscow + " --start 01.01.2025 --weekday yes", u"must be 0 or 1"},
+      {"events --body sun --date 30.02.2025" + kMoscow, u"option --date"},
+      {"events --body star --date 01.01.2025 --ra 10" + kMoscow, u"missing option --dec"},
+      {"events --body sun --ra 10 --dec 5 --date 01.01.2025" + kMoscow, u"belong to --body star"},
+      {"events --body earth --date 01.01.2025" + kMoscow, u"the Earth"},
+      {"events --body vulcan --date 01.01.2025" + kMoscow, u"unknown body 'vulcan'"},
+      {"events --body sun --date 01.01.2025 --lat 91 --lon 0 --utc 0", u"option --lat"},
+      {"events --body sun --date 01.01.2025 --lat 45 --lon 0", u"missing option --utc"},
+  };
+  for (const auto& c : kCases) {
+    const TRun r = RunCli(c.args + Folder());
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_TRUE(r.out.isEmpty()) << c.args;
+    EXPECT_TRUE(r.err.contains(QString::fromUtf16(c.message))) << c.args << "\n" << r.err.toStdString();
+  }
+}
+
+QJsonObject EventsJson(const std::string& args) {
+  const TRun r = RunCli("events " + args);
+  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8());
+  EXPECT_TRUE(doc.isObject()) << r.out.toStdString();
+  return doc.object();
+}
+
+TEST_F(CliReport, EventsOfTheReferenceDay) {
+  const QJsonObject e = EventsJson("--body sun --date 01.01.2000 --lat 45 --lon 0 --utc 0" + Folder());
+  const QStringList keys = {u"rise"_s, u"transit"_s, u"set"_s, u"lower_transit"_s, u"max_time"_s, u"min_time"_s,
+                            u"rise2"_s, u"transit2"_s, u"set2"_s, u"lower_transit2"_s, u"max_time2"_s,
+                            u"min_time2"_s, u"transit_alt"_s, u"lower_transit_alt"_s, u"transit2_alt"_s,
+                            u"lower_transit2_alt"_s, u"max_alt"_s, u"min_alt"_s, u"max2_alt"_s, u"min2_alt"_s};
+  EXPECT_EQ(e.keys().size(), keys.size());
+  for (const QString& k : keys) EXPECT_TRUE(e.value(k).isDouble()) << k.toStdString();
+  EXPECT_NEAR(e.value(u"rise").toDouble(), 0.31824, 2e-5);
+  EXPECT_NEAR(e.value(u"set").toDouble(), 0.68640, 2e-5);
+  EXPECT_NEAR(e.value(u"transit").toDouble(), 0.50227, 2e-5);
+  EXPECT_NEAR(e.value(u"transit_alt").toDouble(), 21.965, 0.002);
+  EXPECT_NEAR(e.value(u"lower_transit").toDouble(), 0.00211, 2e-5);
+  EXPECT_NEAR(e.value(u"lower_transit_alt").toDouble(), -68.072, 0.002);
+  EXPECT_NEAR(e.value(u"max_time").toDouble(), 0.50227, 6e-5);
+  EXPECT_EQ(e.value(u"rise2").toDouble(), -2);
+  EXPECT_EQ(e.value(u"set2").toDouble(), -2);
+  EXPECT_EQ(e.value(u"transit2").toDouble(), -2);
+  EXPECT_EQ(e.value(u"transit2_alt").toDouble(), 0);
+}
+
+TEST_F(CliReport, EventsEqualTheSearchOfTheProgram) {
+  // The Moon at Moscow, local day 6 January 2025 (no set that day), and a
+  // circumpolar star.
+  QJsonObject e = EventsJson("--body Луна --date 06.01.2025" + kMoscow + Folder());
+  TAstroTr o;
+  const TDailyEvents d =
+      DailyEventsOfBody(o, obMoon, 0, 0, 55.75 * kDeg, 37.616666666666667 * kDeg, 2460681.5 - 3.0 / 24);
+  EXPECT_EQ(e.value(u"rise").toDouble(), d.Rise);
+  EXPECT_EQ(e.value(u"set").toDouble(), d.Set);
+  EXPECT_EQ(e.value(u"transit").toDouble(), d.UpperTransit);
+  EXPECT_EQ(e.value(u"transit_alt").toDouble(), d.UpperTransitAlt / kDeg);
+  EXPECT_EQ(e.value(u"min_alt").toDouble(), d.MinAlt / kDeg);
+  EXPECT_EQ(e.value(u"set").toDouble(), -2);  // set the evening before: below at midnight, no set
+
+  e = EventsJson("--body star --ra 37.95 --dec 89.26 --date 01.01.2025" + kMoscow + Folder());
+  EXPECT_EQ(e.value(u"rise").toDouble(), 2);
+  EXPECT_EQ(e.value(u"set").toDouble(), 2);
+  EXPECT_GE(e.value(u"transit").toDouble(), 0);
+  // Upper culmination of a star 0.74° from the pole: latitude + 0.74°.
+  EXPECT_NEAR(e.value(u"transit_alt").toDouble(), 55.75 + 0.74, 0.05);
+}
+
+}  // namespace
