@@ -21,6 +21,8 @@ struct TTextCache {
   }
 };
 
+TMapTextRecorder g_recorder;
+
 TTextCache& Cache() {
   static TTextCache cache;
   return cache;
@@ -30,7 +32,10 @@ TTextCache& Cache() {
 
 const QFont& MapFont() { return Cache().font; }
 
+void SetMapTextRecorder(TMapTextRecorder recorder) { g_recorder = std::move(recorder); }
+
 void DrawMapText(QPainter& painter, int x, int y, const QString& text) {
+  if (g_recorder) g_recorder(text, x, y);
   TTextCache& c = Cache();
   auto it = c.texts.find(text);
   if (it == c.texts.end()) {

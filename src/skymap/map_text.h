@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 struct TMapFrame;
 
@@ -25,3 +27,8 @@ int MapTextWidth(const QString& text);
 // while the grid walk's longitude counter i is below 360 and its latitude
 // counter j is within +-80.
 void DrawGridLabel(QPainter& painter, const TMapFrame& f, const QString& text, int x, int y, int edge, int i, int j);
+
+// Receives every map text as it is drawn (text and top-left corner); empty
+// to stop.  Lets checks read what the picture says without reading glyphs.
+using TMapTextRecorder = std::function<void(const QString& text, int x, int y)>;
+void SetMapTextRecorder(TMapTextRecorder recorder);

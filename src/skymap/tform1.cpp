@@ -115,6 +115,12 @@ void TMapImage::mouseMoveEvent(QMouseEvent* event) {
 void TMapImage::mouseReleaseEvent(QMouseEvent* event) {
   if (OnRelease) OnRelease(event);
 }
+void TMapImage::wheelEvent(QWheelEvent* event) {
+  if (OnWheel)
+    OnWheel(event);
+  else
+    event->ignore();
+}
 
 TImagePlanet::TImagePlanet(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -375,6 +381,7 @@ void TForm1::CreateBars() {
   m_map->OnPress = [this](QMouseEvent* e) { Image1MouseDown(e); };
   m_map->OnMove = [this](QMouseEvent* e) { Image1MouseMove(e); };
   m_map->OnRelease = [this](QMouseEvent* e) { Image1MouseUp(e); };
+  m_map->OnWheel = [this](QWheelEvent* e) { wheelEvent(e); };
 }
 
 QString TForm1::statusText(int panel) const { return m_panels[panel]->text(); }

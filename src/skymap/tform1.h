@@ -33,12 +33,14 @@ class TMapImage : public QWidget {
   QPoint MarkCentre() const { return m_mark; }
 
   std::function<void(QMouseEvent*)> OnPress, OnMove, OnRelease;
+  std::function<void(QWheelEvent*)> OnWheel;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   QImage m_picture;
