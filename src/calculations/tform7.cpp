@@ -114,7 +114,8 @@ TForm7::TForm7(const TCalculationsContext& context, QWidget* parent)
   const int menuHeight = MainMenu1->sizeHint().height();
   QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  resize(kDesignClientWidth, std::max(area.height(), menuHeight + kMemoTop + 100));
+  // Border style single: the user does not resize it.
+  setFixedSize(kDesignClientWidth, std::max(area.height(), menuHeight + kMemoTop + 100));
   move(area.left() + (area.width() - kDesignClientWidth) / 2, area.top());
 }
 

@@ -70,7 +70,7 @@ TEST(RiseSetReport, GoldenMoscowSunAndMoon) {
   ExpectGolden(u"rise_set_moscow_moon.txt"_s, RiseSet(in, u"Луна"_s, etmCulmination, false));
   ExpectGolden(u"rise_set_moscow_moon_maxmin_weekday.txt"_s, RiseSet(in, u"Луна"_s, etmMaxMin, true));
   ExpectGolden(u"rise_set_moscow_civil_twilight.txt"_s, RiseSet(in, u"Гражданские сумерки"_s, etmCulmination, false));
-  ExpectGolden(u"rise_set_moscow_sirius.txt"_s, RiseSet(in, u"Сириус"_s, etmCulmination, false));
+  ExpectGolden(u"rise_set_moscow_sirius_maxmin.txt"_s, RiseSet(in, u"Сириус"_s, etmMaxMin, false));
 }
 
 TEST(RiseSetReport, ReferenceDayOfTheSun) {
