@@ -56,7 +56,9 @@ QStringList BuildCoordinatesReport(const TCoordinatesReportInput& in, const TRep
     TBodyAtMoment& m = bodies[b];
     ComputeObjectCoordinates(in.Options, static_cast<TBody>(b), c.Latitude, c.Longitude, deltaT, c.StartJD,
                              c.StartJD, m.Helio, m.Geo, m.Horizon);
-    m.Events = DailyEventsOfBody(in.Options, static_cast<TBody>(b), 0, 0, c.Latitude, c.Longitude, jd0);
+    // The Earth has no rising and setting: its row is not printed.
+    if (b != obEarth)
+      m.Events = DailyEventsOfBody(in.Options, static_cast<TBody>(b), 0, 0, c.Latitude, c.Longitude, jd0);
     SinkProcessEvents(sink);
   }
 

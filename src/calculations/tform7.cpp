@@ -30,6 +30,7 @@
 #include "common/text_messages.h"
 #include "common/text_numbers.h"
 #include "dialogs/choose_from_list.h"
+#include "dialogs/date_picker.h"
 #include "dialogs/edit_mask.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/pending_events.h"
@@ -92,6 +93,7 @@ TForm7::TForm7(const TCalculationsContext& context, QWidget* parent)
       Context(context) {
   setObjectName(QStringLiteral("Form7"));
   setWindowTitle(QStringLiteral("Вычисления"));
+  if (!Context.PickJulianDay) Context.PickJulianDay = [](double jd) { return PickJulianDay(jd, {}); };
   Form17 = std::make_unique<TForm17>(this);
   Form9 = std::make_unique<TForm9>(this);
   BuildMenu();
@@ -124,9 +126,7 @@ TForm7::~TForm7() = default;
 void TForm7::UpdateContext(const TCalculationsContext& context) {
   Context.UTC = context.UTC;
   Context.StarLines = context.StarLines;
-  Context.PickJulianDay = context.PickJulianDay;
-  Button1->setEnabled(static_cast<bool>(Context.PickJulianDay));
-  Button2->setEnabled(static_cast<bool>(Context.PickJulianDay));
+  if (context.PickJulianDay) Context.PickJulianDay = context.PickJulianDay;
 }
 
 void TForm7::BuildMenu() {
@@ -229,8 +229,6 @@ void TForm7::BuildControls() {
   MaskEdit6->setText(clock);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-  Button1->setEnabled(static_cast<bool>(c.PickJulianDay));
-  Button2->setEnabled(static_cast<bool>(c.PickJulianDay));
 
   // Row 3: output options.
   RadioButton1 = new QRadioButton(QStringLiteral("Кульминация"), Client);
@@ -419,12 +417,10 @@ void TForm7::N13Click() {
 }
 
 void TForm7::Button1Click() {
-  if (!Context.PickJulianDay) return;
   SetDateField(MaskEdit3, Context.PickJulianDay(Context.CurrentJD + Context.UTC / 24));
 }
 
 void TForm7::Button2Click() {
-  if (!Context.PickJulianDay) return;
   SetDateField(MaskEdit5, Context.PickJulianDay(Context.CurrentJD + 365 + Context.UTC / 24));
 }
 

@@ -41,8 +41,8 @@ struct TCalculationsContext {
   double CurrentJD = 0;  // the sky map's moment, Julian day (UT)
   QStringList StarLines;  // lines of "Звезды.txt"
   TAstroTr AstroTr;       // the program's current options
-  // The date picker: given a local moment (Julian day) returns the chosen
-  // one.  Without it the "..." buttons stay disabled.
+  // The date picker of the "..." buttons: given a local moment (Julian day)
+  // returns the chosen one; the shared date picker when empty.
   std::function<double(double localJd)> PickJulianDay;
 };
 

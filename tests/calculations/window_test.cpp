@@ -81,7 +81,6 @@ TEST(Form7, DefaultsOfTheControls) {
   EXPECT_FALSE(f.CheckBox2->isChecked());
   EXPECT_FALSE(f.CheckBox3->isChecked());
   EXPECT_FALSE(f.Button3->isEnabled());
-  EXPECT_FALSE(f.Button1->isEnabled());  // no date picker in the context
   EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
   EXPECT_EQ(f.Memo1->font().pixelSize(), 13);
   EXPECT_EQ(f.CalculatorItems.size(), 8);
@@ -90,6 +89,27 @@ TEST(Form7, DefaultsOfTheControls) {
   EXPECT_FALSE(f.N14->isEnabled());
   EXPECT_EQ(f.N111->shortcut(), QKeySequence(Qt::Key_F5));
   EXPECT_EQ(f.N112->shortcut(), QKeySequence(Qt::Key_F6));
+}
+
+TEST(Form7, DateButtonsWriteThePickedDate) {
+  TCalculationsContext c = MoscowContext();
+  QList<double> asked;
+  c.PickJulianDay = [&](double jd) {
+    asked << jd;
+    return asked.size() == 1 ? 2451545.0 : 1000000.25;
+  };
+  TForm7 f(c);
+  f.Button1Click();
+  f.Button2Click();
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_DOUBLE_EQ(asked[0], c.CurrentJD + 3.0 / 24);
+  EXPECT_DOUBLE_EQ(asked[1], c.CurrentJD + 365 + 3.0 / 24);
+  EXPECT_EQ(f.MaskEdit3->text(), u"01.01.2000"_s);
+  // Outside the calendar's years the field shows the bare Julian day.
+  EXPECT_TRUE(f.MaskEdit5->inputMask().isEmpty());
+  EXPECT_EQ(f.MaskEdit5->text(), u"1000000,25"_s);
+  ASSERT_TRUE(f.Test());
+  EXPECT_EQ(f.Input.EndDate, 1000000.25);
 }
 
 TEST(Form7, TestShowsTheMessagesOfItsInputs) {
