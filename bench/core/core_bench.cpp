@@ -108,7 +108,7 @@ BENCHMARK(BM_DeltaTAtBeyondTable);
 void BM_CalendarRoundTrip(benchmark::State& state) {
   double mjd = 51544.5;
   for (auto _ : state) {
-    const TCalendarDate c = CalendarFromMjd(mjd);
+    const TCalendarTime c = CalendarFromMjd(mjd);
     benchmark::DoNotOptimize(MjdFromCalendarHours(c.Year, c.Month, c.Day, c.Hour));
     mjd += 0.731;
   }

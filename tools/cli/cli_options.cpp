@@ -29,11 +29,16 @@ TCliOptions::TCliOptions(const std::vector<std::string>& args, const std::vector
       name.resize(eq);
       hasValue = true;
     }
-    if (std::find(known.begin(), known.end(), name) == known.end())
+    const bool repeatable = std::find(known.begin(), known.end(), name + "*") != known.end();
+    if (!repeatable && std::find(known.begin(), known.end(), name) == known.end())
       throw TUsageError("unknown option --" + name);
     if (!hasValue) {
       if (i + 1 >= args.size()) throw TUsageError("option --" + name + " needs a value");
       value = args[++i];
+    }
+    if (repeatable) {
+      repeated_[name].push_back(value);
+      continue;
     }
     if (values_.count(name) != 0) throw TUsageError("option --" + name + " is given twice");
     values_[name] = value;
@@ -44,6 +49,11 @@ std::optional<std::string> TCliOptions::Text(const std::string& name) const {
   const auto it = values_.find(name);
   if (it == values_.end()) return std::nullopt;
   return it->second;
+}
+
+std::vector<std::string> TCliOptions::All(const std::string& name) const {
+  const auto it = repeated_.find(name);
+  return it == repeated_.end() ? std::vector<std::string>() : it->second;
 }
 
 std::string TCliOptions::Required(const std::string& name) const {

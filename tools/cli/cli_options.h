@@ -16,12 +16,15 @@ struct TUsageError : std::runtime_error {
 class TCliOptions {
  public:
   // args: the words after the subcommand; known: the accepted names
-  // without "--".  Throws TUsageError for an unknown or repeated name, a
-  // word that is not an option, or a name without its value.
+  // without "--"; a name ending in "*" may be given several times (read it
+  // with All, without the "*").  Throws TUsageError for an unknown or
+  // repeated name, a word that is not an option, or a name without its value.
   TCliOptions(const std::vector<std::string>& args, const std::vector<std::string>& known);
 
   bool Has(const std::string& name) const { return values_.count(name) != 0; }
   std::optional<std::string> Text(const std::string& name) const;
+  // Every value of a repeatable option, in the order given.
+  std::vector<std::string> All(const std::string& name) const;
   // The value as a required text.
   std::string Required(const std::string& name) const;
   // A finite decimal number ("." or "," as the separator); the default when
@@ -33,6 +36,7 @@ class TCliOptions {
 
  private:
   std::map<std::string, std::string> values_;
+  std::map<std::string, std::vector<std::string>> repeated_;
 };
 
 // Strict reader of a decimal number: the whole text must be one finite

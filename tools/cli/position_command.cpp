@@ -14,6 +14,7 @@
 #include <string>
 
 #include "cli_options.h"
+#include "cli_theories.h"
 #include "common/list_files.h"
 #include "common/program_files.h"
 #include "core/bodies.h"
@@ -30,6 +31,7 @@ const char* const kPositionUsage =
     "    [--equinox now|YEAR] [--light 0|1] [--nutation 0|1] [--parallax 0|1]\n"
     "    [--lat DEG] [--lon DEG_EAST] [--utc HOURS] [--delta-t SECONDS|auto]\n"
     "    [--program-folder DIR]\n"
+    "    [--theory-folder vsop87|vsop2010|vsop2013|elp82b=DIR ...] [--fast 0|1]\n"
     "  NAME: a Russian name of the body table (\"Солнце\", \"Луна\", ...) or\n"
     "    sun, moon, mercury, venus, earth, mars, jupiter, saturn, uranus,\n"
     "    neptune, pluto, civil-twilight, nautical-twilight, astronomical-twilight.\n"
@@ -101,7 +103,7 @@ void LoadDeltaTTable(const QString& folder) {
 int RunPositionCommand(const std::vector<std::string>& args) {
   const TCliOptions opt(args, {"body", "jd", "planet-theory", "moon-theory", "equinox", "light",
                                "nutation", "parallax", "lat", "lon", "utc", "delta-t",
-                               "program-folder"});
+                               "program-folder", "theory-folder*", "fast"});
   const TBody body = ParseBody(opt.Required("body"));
   const double jd = opt.RequiredNumber("jd");
 
@@ -159,6 +161,7 @@ int RunPositionCommand(const std::vector<std::string>& args) {
   SetServiceHooks(hooks);
   LoadedTheories = o;
   LoadTheories();
+  if (ErrorText.empty()) ApplyTheoryFileOptions(opt, o);
   TVector3 helio, geo, horizon;
   if (ErrorText.empty())
     ComputeObjectCoordinates(o, body, latDeg / kDeg, lonDeg / kDeg, deltaT, jd, jd, helio, geo, horizon);

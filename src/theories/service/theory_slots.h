@@ -24,6 +24,7 @@ struct TTheoryLoaderSlot {
   std::string* Folder = nullptr;               // the theory's data folder variable
   bool* InMemory = nullptr;                    // its held-in-memory flag
   void (*LoadAll)(TProgressCallback) = nullptr;  // its loader
+  void (*Clear)() = nullptr;                     // frees its table (back to reading the files)
 };
 
 struct TPlanetTheorySlot {
@@ -52,6 +53,10 @@ TPlanetComputeSlot PlanetSlot(TTheoryPlanet theory);
 // True for tpMP and for the file theories whose slot is filled.
 bool PlanetTheoryJoined(TTheoryPlanet theory);
 bool MoonTheoryJoined(TTheoryMoon theory);
+
+// The loader slot of a file theory by its lower-case name ("vsop87",
+// "vsop2010", "vsop2013", "elp82b"); nullptr for any other name.
+TTheoryLoaderSlot* LoaderSlotByName(const std::string& name);
 
 // Adapters from the theories' own entries to the uniform slot signatures.
 template <TVector3 (*F)(char, int, double, double&)>

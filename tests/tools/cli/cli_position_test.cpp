@@ -122,14 +122,43 @@ TEST(CliPosition, BadInputExitsWithStatusTwoAndAMessage) {
   }
 }
 
-TEST(CliPosition, FileTheoriesNotYetBuiltInAreRefused) {
-  for (const char* args : {"position --body mars --jd 2451545 --planet-theory vsop87",
-                           "position --body mars --jd 2451545 --planet-theory vsop2010",
-                           "position --body mars --jd 2451545 --planet-theory vsop2013",
-                           "position --body moon --jd 2451545 --moon-theory elp82b"}) {
+TEST(CliPosition, FileTheoriesFromTheirFoldersAgreeWithTheSeries) {
+  // The same moment through the built-in series and through each file theory
+  // read from the test copies of the published files, in both memory modes:
+  // the geocentric places must agree to a few arcseconds.
+  const std::string data = std::string(NOCTURNIA_TEST_DATA) + "/theories";
+  const std::string base = "position --jd 2451545.0 --equinox 2000 " + kFixed;
+  struct Case {
+    const char* body;
+    std::string theory;
+  } const kCases[] = {
+      {"mars", "--planet-theory vsop87 --theory-folder vsop87=\"" + data + "/vsop87\""},
+      {"pluto", "--planet-theory vsop87 --theory-folder vsop87=\"" + data + "/vsop87\""},
+      {"moon", "--moon-theory elp82b --theory-folder elp82b=\"" + data + "/elp82b\""},
+  };
+  for (const Case& c : kCases) {
+    const TRun mp = RunCli(base + " --body " + c.body);
+    ASSERT_EQ(mp.status, 0) << mp.err;
+    for (const char* fast : {" --fast 1", " --fast 0"}) {
+      const TRun file = RunCli(base + " --body " + c.body + " " + c.theory + fast);
+      ASSERT_EQ(file.status, 0) << c.body << fast << file.err;
+      EXPECT_NEAR(Field(file.out, "geo", "ra_deg"), Field(mp.out, "geo", "ra_deg"), 0.01) << c.body << fast;
+      EXPECT_NEAR(Field(file.out, "geo", "dec_deg"), Field(mp.out, "geo", "dec_deg"), 0.01) << c.body << fast;
+    }
+  }
+}
+
+TEST(CliPosition, MissingTheoryFilesAndBadTheoryFoldersAreReported) {
+  const TRun missing = RunCli("position --body mars --jd 2451545 --planet-theory vsop2010 --theory-folder "
+                              "vsop2010=/nonexistent/vsop2010" + kFixed);
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("Отсутствует файл"), std::string::npos) << missing.err;
+  for (const char* args : {"position --body mars --jd 2451545 --theory-folder vsop87",
+                           "position --body mars --jd 2451545 --theory-folder tycho=/tmp",
+                           "position --body mars --jd 2451545 --fast 2"}) {
     const TRun r = RunCli(args);
     EXPECT_EQ(r.status, 2) << args;
-    EXPECT_NE(r.err.find("not built into"), std::string::npos) << r.err;
+    EXPECT_FALSE(r.err.empty()) << args;
   }
 }
 
