@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -215,7 +216,13 @@ TDatePicker::TDatePicker(int year, int month, int day, double dayFraction, bool 
     }
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("MaskEdit1"));
-    m_field->setFont(big);
+    // Size 16 where the whole date and time fit the field; a wider system
+    // font steps down rather than hiding the day.
+    QFont fieldFont = big;
+    while (fieldFont.pointSize() > 8 &&
+           QFontMetrics(fieldFont).horizontalAdvance(QStringLiteral("00.00.0000 00:00:00")) + 14 > kClientWidth - 16)
+      fieldFont.setPointSize(fieldFont.pointSize() - 1);
+    m_field->setFont(fieldFont);
     m_field->setInputMask(QtInputMask(kFieldMask));
     m_field->setGeometry(8, y, kClientWidth - 16, m_field->sizeHint().height());
     y += m_field->height() + 6;

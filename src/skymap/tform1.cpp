@@ -478,7 +478,9 @@ void TForm1::SelectCoordinateSystem(int system) {
 
 void TForm1::Sphere() {
   if (!ValidSystem(CoordinateSystem)) return;
-  m_sky.SetMapGeometry(m_map->width(), m_map->height(), m_leftBar->isVisible(), m_topBar->isVisible());
+  // The bars follow the system (their visibility says nothing while the
+  // window itself is hidden).
+  m_sky.SetMapGeometry(m_map->width(), m_map->height(), CoordinateSystem != 0, CoordinateSystem == 2);
   m_sky.Sphere();
 }
 
@@ -554,7 +556,7 @@ void TForm1::AskZoom() {
 
 void TForm1::ToggleRefraction() {
   RefractionOn = !RefractionOn;
-  const bool top = m_topBar->isVisible();
+  const bool top = CoordinateSystem == 2;
   m_refractionOff->setVisible(top && !RefractionOn);
   m_refractionOn->setVisible(top && RefractionOn);
   ResetKeys();
