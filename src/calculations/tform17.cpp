@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
+
 #include "calculations/report_objects.h"
 #include "common/settings_store.h"
 #include "common/text_dates.h"
@@ -133,8 +135,45 @@ TForm17::TForm17(QWidget* parent) : TFormN(QStringLiteral("Выбор парам
   connect(OKButton, &QPushButton::clicked, this, [this] { OKClick(); });
   connect(CancelButton, &QPushButton::clicked, this, [this] { reject(); });
 
+  LayOut();
+
   InfoBox = [](const QString& text) { ShowInfo(QString(), text); };
   ErrorBox = [](const QString& text) { ShowError(QString(), text); };
+}
+
+void TForm17::LayOut() {
+  // The captions take the width they need in the font at hand; the dialog
+  // grows when they do not fit its design width.
+  const auto label = [this](int n) { return findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); };
+  const auto fit = [](QWidget* w) { w->resize(w->sizeHint().width(), w->height()); };
+  fit(label(1));
+  ComboBox1->move(label(1)->x() + label(1)->width() + 6, 4);
+  int column = 272;
+  for (int f = 0; f < 3; ++f) {
+    fit(label(f + 2));
+    column = std::max(column, label(f + 2)->width() + 12);
+  }
+  for (int f = 0; f < 3; ++f) {
+    const int left = 8 + f * column;
+    label(f + 2)->move(left, 58);
+    for (int k = 0; k < 12; ++k) Columns[f][k]->move(left + (k % 2) * 150, 76 + (k / 2) * 19);
+  }
+  const auto row = [&](const QList<QWidget*>& widgets, int top) {
+    int x = 8;
+    for (QWidget* w : widgets) {
+      if (qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QCheckBox*>(w) != nullptr) fit(w);
+      w->move(x, top + (qobject_cast<QLabel*>(w) != nullptr ? 2 : 0));
+      x += w->width() + 6;
+    }
+    return x;
+  };
+  int width = std::max(826, 16 + 3 * column);
+  width = std::max(width, row({label(5), Edit1, MaskEdit1, label(6), CheckBox39, CheckBox40}, 194));
+  width = std::max(width, row({label(8), SpinEdit1, label(9), SpinEdit2, label(10), SpinEdit3}, 224) + 180);
+  SetClientSize(width, 256);
+  Label7->resize(width - 16, Label7->height());
+  OKButton->move(width - 176, 222);
+  CancelButton->move(width - 90, 222);
 }
 
 void TForm17::FillObjects(const QStringList& starLines) {

@@ -27,6 +27,8 @@ class TForm17 : public TFormN {
   // Shows the dialog; true after a successful "OK" with res filled.
   bool Open(TResult17& res);
 
+  // Places the controls by the widths their captions need.
+  void LayOut();
   void ComboBox1Change();
   void CheckBox39Click();
   // Checks the choice; on success fills Result and closes the dialog.

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "common/text_numbers.h"
 
 namespace {
@@ -44,6 +46,15 @@ TForm18::TForm18(double sec, QWidget* parent) : TFormN(QStringLiteral("Вычи�
   Button2->setGeometry(205, 92, 85, 25);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  // Wider than the design when the captions need it in the font at hand.
+  int width = 402;
+  for (QLabel* l : {Label1, Label2, Label3})
+    width = std::max(width, l->sizeHint().width() + 16);
+  for (QLabel* l : {Label1, Label2, Label3, Label4}) l->resize(width - 16, l->height());
+  SetClientSize(width, 128);
+  Button1->move(width / 2 - 89, 92);
+  Button2->move(width / 2 + 4, 92);
+
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });

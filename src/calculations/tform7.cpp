@@ -117,8 +117,9 @@ TForm7::TForm7(const TCalculationsContext& context, QWidget* parent)
   QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   // Border style single: the user does not resize it.
-  setFixedSize(kDesignClientWidth, std::max(area.height(), menuHeight + kMemoTop + 100));
-  move(area.left() + (area.width() - kDesignClientWidth) / 2, area.top());
+  const int width = std::max(kDesignClientWidth, LayOutRows());
+  setFixedSize(width, std::max(area.height(), menuHeight + kMemoTop + 100));
+  move(area.left() + (area.width() - width) / 2, area.top());
 }
 
 TForm7::~TForm7() = default;
@@ -250,6 +251,8 @@ void TForm7::BuildControls() {
   // The theory settings dialog is not part of the program yet.
   Button3->setEnabled(false);
 
+  LayOutRows();
+
   Memo1 = new QPlainTextEdit(Client);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   QFont font(QStringLiteral("Courier New"));
@@ -259,6 +262,34 @@ void TForm7::BuildControls() {
   Memo1->setFont(font);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->clear();
+}
+
+int TForm7::LayOutRows() {
+  // Left to right in three rows of 20 pixels above the text area; the
+  // labels and boxes take the width their captions need in the font at hand.
+  const QList<QList<QWidget*>> rows = {
+      {Label1, MaskEdit1, Label2, MaskEdit2, Label3, Edit1, CheckBox1, Edit2, Label4},
+      {Label5, MaskEdit3, Button1, MaskEdit4, Label6, MaskEdit5, Button2, MaskEdit6},
+      {RadioButton1, RadioButton2, CheckBox2, CheckBox3, Button3}};
+  int right = 0;
+  for (int r = 0; r < rows.size(); ++r) {
+    int x = 4;
+    for (QWidget* w : rows[r]) {
+      int width = w->width();
+      if (auto* edit = qobject_cast<QLineEdit*>(w))
+        width = std::max(width, edit->fontMetrics().horizontalAdvance(edit->displayText()) + 14);
+      else if (w != Button1 && w != Button2)
+        width = w->sizeHint().width();
+      const bool tight = w == Button1 || w == Button2 || w == MaskEdit4 || w == MaskEdit6 || w == Label4 ||
+                         w == Edit2 || w == MaskEdit1 || w == MaskEdit2 || w == Edit1 || w == MaskEdit3 ||
+                         w == MaskEdit5;
+      if (tight) x -= 4;  // an edit sits close to its label, a button to its edit
+      w->setGeometry(x, 2 + r * 20, width, r == 2 && w == Button3 ? 20 : 19);
+      x += width + 8;
+    }
+    right = std::max(right, x);
+  }
+  return right;
 }
 
 void TForm7::resizeEvent(QResizeEvent* event) {

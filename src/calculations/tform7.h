@@ -138,6 +138,8 @@ class TForm7 : public QDialog {
  private:
   void BuildControls();
   void BuildMenu();
+  // Places the input controls; returns the right edge of the widest row.
+  int LayOutRows();
   void ClearOutput(bool bothScrollBars);
   TReportSink Sink();
   bool WithWeekday() const;

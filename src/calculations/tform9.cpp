@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "calculations/moon_phases_report.h"
 
 TForm9::TForm9(QWidget* parent) : TFormN(QStringLiteral("Фазы Луны"), parent) {
@@ -21,9 +23,16 @@ TForm9::TForm9(QWidget* parent) : TFormN(QStringLiteral("Фазы Луны"), pa
     box->setChecked(true);
     *boxes[i] = box;
   }
+  // Wider than the design when the captions need it in the font at hand.
+  int width = std::max(144, Label1->sizeHint().width() + 16);
+  for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+    width = std::max(width, box->sizeHint().width() + 16);
+  SetClientSize(width, 135);
+  Label1->resize(width - 14, Label1->height());
+  for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) box->resize(width - 10, box->height());
   Button1 = new QPushButton(QStringLiteral("OK"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(34, 104, 75, 25);
+  Button1->setGeometry((width - 75) / 2, 104, 75, 25);
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
