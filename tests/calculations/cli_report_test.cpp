@@ -177,6 +177,22 @@ TEST_F(CliReport, BadInputExitsWithTwo) {
   }
 }
 
+TEST_F(CliReport, FileTheoriesFromTheirFolders) {
+  // ELP 2000-82B from the test data gives the phases of the series within seconds.
+  const std::string base = "report moon-phases" + kMoscow + " --start 01.01.2025 --end 31.03.2025 --phases full";
+  const TRun elp = RunCli(base + " --moon-theory elp82b --theory-folder elp82b=\"" NOCTURNIA_TEST_DATA
+                                 "/theories/elp82b\"" + Folder());
+  ASSERT_EQ(elp.status, 0) << elp.err.toStdString();
+  const TRun mp = RunCli(base + Folder());
+  const QStringList a = elp.out.split(u'\n'), b = mp.out.split(u'\n');
+  ASSERT_EQ(a.size(), b.size());
+  for (qsizetype i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].left(30), b[i].left(30)) << a[i].toStdString();
+  // A folder without the files: the theory's message and exit status 1.
+  const TRun missing = RunCli(base + " --moon-theory elp82b --theory-folder elp82b=/nonexistent" + Folder());
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_TRUE(missing.err.contains(u"ELP1"_s)) << missing.err.toStdString();
+}
+
 QJsonObject EventsJson(const std::string& args) {
   const TRun r = RunCli("events " + args);
   EXPECT_EQ(r.status, 0) << r.err.toStdString();

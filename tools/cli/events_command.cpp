@@ -19,6 +19,7 @@ const char* const kEventsUsage =
     "    [--planet-theory mp|vsop87|vsop2010|vsop2013] [--moon-theory mp|elp82b]\n"
     "    [--equinox now|YEAR] [--light 0|1] [--nutation 0|1] [--parallax 0|1]\n"
     "    [--program-folder DIR]\n"
+    "    [--theory-folder vsop87|vsop2010|vsop2013|elp82b=DIR ...] [--fast 0|1]\n"
     "  Times are fractions of the local day; a missing rise or set is 2 (above\n"
     "    the horizon all day) or -2 (below it), a missing transit or extremum -2.\n"
     "  Altitudes are degrees (topocentric, no refraction), 0 for a missing event.\n";
@@ -65,7 +66,7 @@ int RunEventsCommand(const std::vector<std::string>& args) {
 
   const QString folder = CliProgramFolder(opt);
   const bool moon = body == obMoon;
-  if (!PrepareCliService(options, folder, utc, !moon && body != obStar, moon)) return 1;
+  if (!PrepareCliService(opt, options, folder, utc, !moon && body != obStar, moon)) return 1;
   const double jd0 = JulianDayFromCalendar(date.Year, date.Month, date.Day, 0.0) - utc / 24;
   const TDailyEvents e = DailyEventsOfBody(options, body, dec / kDeg, ra / kDeg, lat / kDeg, lon / kDeg, jd0);
   if (!CheckCliTheoryError()) return 1;

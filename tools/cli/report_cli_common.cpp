@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli_theories.h"
 #include "common/list_files.h"
 #include "common/program_files.h"
 #include "core/delta_t.h"
@@ -28,10 +29,14 @@ double g_cliUtc = 0.0;
 const char* const kTheoryOptionsUsage =
     "    [--planet-theory mp|vsop87|vsop2010|vsop2013] [--moon-theory mp|elp82b]\n"
     "    [--equinox now|YEAR] [--light 0|1] [--nutation 0|1] [--parallax 0|1]\n"
-    "    [--program-folder DIR]\n";
+    "    [--program-folder DIR]\n"
+    "    [--theory-folder vsop87|vsop2010|vsop2013|elp82b=DIR ...] [--fast 0|1]\n";
 
 std::vector<std::string> TheoryOptionNames() {
-  return {"planet-theory", "moon-theory", "equinox", "light", "nutation", "parallax", "program-folder"};
+  std::vector<std::string> names = {"planet-theory", "moon-theory", "equinox", "light",
+                                    "nutation",      "parallax",    "program-folder"};
+  for (const std::string& n : TheoryFileOptionNames()) names.push_back(n);
+  return names;
 }
 
 TAstroTr ParseTheoryOptions(const TCliOptions& opt) {
@@ -97,7 +102,8 @@ bool CheckCliTheoryError() {
   return false;
 }
 
-bool PrepareCliService(const TAstroTr& o, const QString& folder, double utcHours, bool planets, bool moon) {
+bool PrepareCliService(const TCliOptions& opt, const TAstroTr& o, const QString& folder, double utcHours,
+                       bool planets, bool moon) {
   if (moon && !MoonTheoryJoined(o.TheoryMoon))
     throw TUsageError("the lunar theory is not built into this program");
   if (planets && !PlanetTheoryJoined(o.TheoryPlanet))
@@ -109,6 +115,7 @@ bool PrepareCliService(const TAstroTr& o, const QString& folder, double utcHours
   SetServiceHooks(hooks);
   LoadedTheories = o;
   LoadTheories();
+  if (ErrorText.empty()) ApplyTheoryFileOptions(opt, o);
   return CheckCliTheoryError();
 }
 

@@ -14,7 +14,7 @@
 #include "theories/service/astro_options.h"
 
 // --planet-theory --moon-theory --equinox --light --nutation --parallax
-// --program-folder.
+// --program-folder, and the file theories' --theory-folder and --fast.
 std::vector<std::string> TheoryOptionNames();
 extern const char* const kTheoryOptionsUsage;
 
@@ -38,7 +38,9 @@ QStringList LoadCliStarLines(const QString& folder);
 // Installs the service hooks (folder, zone) and loads the file theories the
 // options name; throws TUsageError for a theory not built into the program.
 // Returns false (message on stderr) when a theory reported an error.
-bool PrepareCliService(const TAstroTr& options, const QString& folder, double utcHours, bool planets, bool moon);
+// Then applies --theory-folder and --fast of opt.
+bool PrepareCliService(const TCliOptions& opt, const TAstroTr& options, const QString& folder, double utcHours,
+                       bool planets, bool moon);
 
 // After a computation: false (message on stderr) if a theory left an error.
 bool CheckCliTheoryError();

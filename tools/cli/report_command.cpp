@@ -41,7 +41,8 @@ const char* const kReportUsage =
     "  Theory options as for position:\n"
     "    [--planet-theory mp|vsop87|vsop2010|vsop2013] [--moon-theory mp|elp82b]\n"
     "    [--equinox now|YEAR] [--light 0|1] [--nutation 0|1] [--parallax 0|1]\n"
-    "    [--program-folder DIR]\n";
+    "    [--program-folder DIR]\n"
+    "    [--theory-folder vsop87|vsop2010|vsop2013|elp82b=DIR ...] [--fast 0|1]\n";
 
 namespace {
 
@@ -200,7 +201,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     in.Object = ParseObject(opt, RiseSetObjectNames(stars), stars);
     in.Mode = ParseMode(opt);
     in.WithWeekday = weekday;
-    if (!PrepareCliService(options, folder, input.TimeZone, in.Object.Body != obMoon, in.Object.Body == obMoon))
+    if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Object.Body != obMoon, in.Object.Body == obMoon))
       return 1;
     lines = BuildRiseSetReport(in);
   } else if (kind == "coordinates") {
@@ -212,7 +213,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     in.Mode = ParseMode(opt);
     in.WithWeekday = weekday;
     if (autoDeltaT) LoadCliDeltaT(folder);
-    if (!PrepareCliService(options, folder, input.TimeZone, true, true)) return 1;
+    if (!PrepareCliService(opt, options, folder, input.TimeZone, true, true)) return 1;
     lines = BuildCoordinatesReport(in);
   } else if (kind == "coordinates-span") {
     const QStringList stars = LoadCliStarLines(folder);
@@ -238,7 +239,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     r.ae = ParseDecimals(opt, "ae", d.ae);
     r.km = ParseDecimals(opt, "km", d.km);
     if (autoDeltaT) LoadCliDeltaT(folder);
-    if (!PrepareCliService(options, folder, input.TimeZone, in.Object.Body != obMoon, in.Object.Body == obMoon))
+    if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Object.Body != obMoon, in.Object.Body == obMoon))
       return 1;
     lines = BuildCoordinatesSpanReport(in);
   } else {
@@ -247,7 +248,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     in.TheoryMoon = options.TheoryMoon;
     in.Phases = ParsePhases(opt);
     in.WithWeekday = weekday;
-    if (!PrepareCliService(options, folder, input.TimeZone, false, true)) return 1;
+    if (!PrepareCliService(opt, options, folder, input.TimeZone, false, true)) return 1;
     lines = BuildMoonPhasesReport(in);
   }
   if (!CheckCliTheoryError()) return 1;
