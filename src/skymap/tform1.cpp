@@ -29,6 +29,7 @@
 #include "core/sidereal_time.h"
 #include "dialogs/choose_from_list.h"
 #include "dialogs/date_picker.h"
+#include "calculations/tform7.h"
 #include "dialogs/html_page.h"
 #include "dialogs/input_number.h"
 #include "dialogs/message_dialog.h"
@@ -286,7 +287,17 @@ void TForm1::CreateMenus() {
   QAction* findConstellation = add(operations, "N16", QStringLiteral("Найти созвездие на небе..."),
                                    QKeySequence(Qt::CTRL | Qt::Key_W), true);
   connect(findConstellation, &QAction::triggered, this, [this] { FindConstellation(); });
-  add(operations, "N17", QStringLiteral("Вычисления..."), QKeySequence(Qt::Key_F8), false);
+  QAction* calculations = add(operations, "N17", QStringLiteral("Вычисления..."), QKeySequence(Qt::Key_F8), true);
+  connect(calculations, &QAction::triggered, this, [this] {
+    TCalculationsContext c;
+    c.GeoDolg = GeoDolg;
+    c.GeoSch = GeoSch;
+    c.UTC = UTC;
+    c.CurrentJD = CurrentJD;
+    c.StarLines = StarLines;
+    c.AstroTr = AstroTr;
+    ShowCalculationsWindow(c, this);
+  });
 
   QMenu* scale = menuBar()->addMenu(QStringLiteral("Масштаб"));
   for (int z = 1; z <= 5; ++z) {

@@ -7,6 +7,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 
 #include <cmath>
 #include <numbers>
@@ -118,4 +120,24 @@ TEST(MainWindow, StartsUpOffscreenWithMenuStatusBarAndTheInitialView) {
   // Scale 5 from the menu redraws with the new scale.
   form.action(QStringLiteral("N25"))->trigger();
   EXPECT_EQ(form.statusText(8), QStringLiteral("Масштаб = 5.00"));
+}
+
+TEST(MainWindow, F8OpensTheCalculationsWindowWithTheMapsMoment) {
+  QTemporaryDir folder;
+  SetUpProgramFolder(folder.path());
+  InitSharedLibrary();
+  TForm1 form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QString caption;
+  QTimer::singleShot(100, [&caption] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    caption = modal->windowTitle();
+    modal->close();
+  });
+  QAction* f8 = form.action(QStringLiteral("N17"));
+  ASSERT_TRUE(f8->isEnabled());
+  f8->trigger();
+  EXPECT_EQ(caption, QStringLiteral("Вычисления"));
 }
