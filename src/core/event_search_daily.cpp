@@ -145,8 +145,19 @@ TDailyEventHit RefineTransit(const TDaySearch& s, double target, double xL, doub
     // A parabola through ends of opposite sign always has a root between
     // them; none means the passage is not in the bracket, and the middle
     // point must not pass for a transit.
-    if (!Inside(p.Root1, xL, xR) && !Inside(p.Root2, xL, xR)) return hit;
-    const double r = Inside(p.Root1, xL, xR) ? p.Root1 : p.Root2;
+    double r;
+    if (Inside(p.Root1, xL, xR)) {
+      r = p.Root1;
+    } else if (Inside(p.Root2, xL, xR)) {
+      r = p.Root2;
+    } else if (rL * rR < 0.0) {
+      // The hour angle of a fixed star grows exactly linearly, and three
+      // points on a straight line give the parabola no root: take the
+      // straight line's own root.
+      r = xL - rL * (xR - xL) / (rR - rL);
+    } else {
+      return hit;
+    }
     if (NearAny(r, xL, xM, xR)) {
       hit.Kind = kind;
       hit.Hour = r;

@@ -77,6 +77,33 @@ TEST(DailyEvents, StarEventsFollowTheSiderealTime) {
   EXPECT_NEAR(d.MinAlt, d.LowerTransitAlt, 1e-9);
 }
 
+// A fixed star's hour angle grows exactly linearly, so the three samples of
+// a transit can lie on a straight line to the last bit; every right
+// ascension must still give its transits at the sidereal-time moments.
+TEST(DailyEvents, TransitsOfEveryRightAscension) {
+  const double lat = 55.75 * kDeg, lon = 37.6166666666667 * kDeg, dec = -16.716 * kDeg;
+  const double jd0 = 2460676.5 - 3.0 / 24.0;  // 1 January 2025, local midnight at UTC+3
+  const double h0 = AltitudeThreshold(obStar);
+  int checked = 0;
+  for (double raDeg = 0.0; raDeg < 360.0; raDeg += 0.0731) {
+    const double ra = raDeg * kDeg;
+    Star star(ra, dec);
+    const TDailyEvents d = DailyEvents(star.source, h0, lat, lon, jd0);
+    const double upper = MomentOfHourAngle(ra, lon, 0.0, jd0) - jd0;
+    const double lower = MomentOfHourAngle(ra, lon, kPi, jd0) - jd0;
+    // Skip the moments within a second of the day's edges, which the day
+    // may or may not claim.
+    if (upper > kSec && upper < 1 - kSec) {
+      EXPECT_NEAR(d.UpperTransit, upper, kSec) << raDeg;
+    }
+    if (lower > kSec && lower < 1 - kSec) {
+      EXPECT_NEAR(d.LowerTransit, lower, kSec) << raDeg;
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 4900);
+}
+
 struct CircumpolarCase {
   const char* what;
   double latDeg, decDeg;
