@@ -1,10 +1,6 @@
 #include "position_command.h"
 
-#include <QCoreApplication>
-#include <QStandardPaths>
 #include <QString>
-#include <QTimeZone>
-#include <QDateTime>
 
 #include <charconv>
 #include <cmath>
@@ -15,15 +11,10 @@
 
 #include "cli_options.h"
 #include "cli_theories.h"
-#include "common/list_files.h"
-#include "common/program_files.h"
+#include "report_cli_common.h"
 #include "core/bodies.h"
 #include "core/delta_t.h"
 #include "theories/service/compute_object_coordinates.h"
-#include "theories/service/load_theories.h"
-#include "theories/service/service_hooks.h"
-#include "theories/service/theory_slots.h"
-#include "theories/theory_errors.h"
 
 const char* const kPositionUsage =
     "nocturnia-cli position --body NAME --jd JD_UT\n"
@@ -44,110 +35,34 @@ namespace {
 
 constexpr double kDeg = 180.0 / std::numbers::pi;
 
-const char* const kEnglishNames[kNamedBodyCount] = {
-    "sun",    "moon",   "mercury", "venus",          "earth",             "mars",
-    "jupiter", "saturn", "uranus",  "neptune",        "pluto",             "civil-twilight",
-    "nautical-twilight", "astronomical-twilight"};
-
-TBody ParseBody(const std::string& name) {
-  for (int i = 0; i < kNamedBodyCount; ++i)
-    if (name == kEnglishNames[i]) return static_cast<TBody>(i);
-  TBody b = obSun;
-  int planet = 0;
-  if (BodyFromName(name, b, planet)) return b;
-  throw TUsageError("unknown body '" + name + "'");
-}
-
-TTheoryPlanet ParsePlanetTheory(const std::string& s) {
-  if (s == "mp") return tpMP;
-  if (s == "vsop87") return tpVSOP87;
-  if (s == "vsop2010") return tpVSOP2010;
-  if (s == "vsop2013") return tpVSOP2013;
-  throw TUsageError("unknown planetary theory '" + s + "' (mp, vsop87, vsop2010, vsop2013)");
-}
-
-TTheoryMoon ParseMoonTheory(const std::string& s) {
-  if (s == "mp") return tmMP;
-  if (s == "elp82b") return tmELP82B;
-  throw TUsageError("unknown lunar theory '" + s + "' (mp, elp82b)");
-}
-
-// The operating system's standard offset from UT in hours, daylight saving
-// left out, as the program's "UTC" default.
-double SystemStandardUtcHours() {
-  const QTimeZone zone = QTimeZone::systemTimeZone();
-  return zone.standardTimeOffset(QDateTime::currentDateTimeUtc()) / 3600.0;
-}
-
-double g_utc = 0.0;
-
 std::string Number(double v) {
   char buf[64];
   const auto r = std::to_chars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
 }
 
-// Reads "DeltaT.dat" of the program folder into the table of Delta T; an
-// absent file leaves the table empty (Delta T 0), as in the program.
-void LoadDeltaTTable(const QString& folder) {
-  TStringList lines;
-  LoadListFile(lines, folder + QStringLiteral("/DeltaT.dat"));
-  std::vector<std::string> rows;
-  rows.reserve(lines.size());
-  for (const QString& l : lines) rows.push_back(l.toStdString());
-  SetDeltaTLines(std::move(rows));
-}
-
 }  // namespace
 
 int RunPositionCommand(const std::vector<std::string>& args) {
-  const TCliOptions opt(args, {"body", "jd", "planet-theory", "moon-theory", "equinox", "light",
-                               "nutation", "parallax", "lat", "lon", "utc", "delta-t",
-                               "program-folder", "theory-folder*", "fast"});
-  const TBody body = ParseBody(opt.Required("body"));
+  std::vector<std::string> names = {"body", "jd", "lat", "lon", "utc", "delta-t"};
+  for (const std::string& n : TheoryOptionNames()) names.push_back(n);
+  const TCliOptions opt(args, names);
+  TBody body = obSun;
+  const std::string bodyName = opt.Required("body");
+  if (!CliBodyFromName(bodyName, body)) throw TUsageError("unknown body '" + bodyName + "'");
   const double jd = opt.RequiredNumber("jd");
+  const TAstroTr o = ParseTheoryOptions(opt);
 
-  TAstroTr o;
-  o.TheoryPlanet = ParsePlanetTheory(opt.Text("planet-theory").value_or("mp"));
-  o.TheoryMoon = ParseMoonTheory(opt.Text("moon-theory").value_or("mp"));
-  const std::string equinox = opt.Text("equinox").value_or("now");
-  if (equinox == "now" || equinox == "Now") {
-    o.Equinox = "Now";
-  } else if (ParseNumber(equinox)) {
-    o.Equinox = equinox;
-  } else {
-    throw TUsageError("option --equinox: '" + equinox + "' is neither now nor a year");
-  }
-  o.Light = opt.Flag("light", true);
-  o.Nut = opt.Flag("nutation", true);
-  o.Parallax = opt.Flag("parallax", true);
-
-  g_utc = opt.Number("utc", SystemStandardUtcHours());
+  const double utc = opt.Number("utc", CliStandardUtcHours());
   const double latDeg = opt.Number("lat", 45.0);
-  const double lonDeg = opt.Number("lon", (g_utc - 1.0) * 15.0);
+  const double lonDeg = opt.Number("lon", (utc - 1.0) * 15.0);
   if (std::fabs(latDeg) > 90.0) throw TUsageError("option --lat: latitude beyond ±90°");
 
-  // The theories this body actually uses must be built in.
-  if (body == obMoon) {
-    if (!MoonTheoryJoined(o.TheoryMoon))
-      throw TUsageError("the lunar theory '" + *opt.Text("moon-theory") + "' is not built into this program");
-  } else {
-    if (!PlanetTheoryJoined(o.TheoryPlanet))
-      throw TUsageError("the planetary theory '" + *opt.Text("planet-theory") +
-                        "' is not built into this program");
-    if (o.TheoryPlanet == tpVSOP87 && body == obPluto && !PlanetTheoryJoined(tpPluto95))
-      throw TUsageError("Pluto under VSOP87 needs Pluto95, which is not built into this program");
-  }
-
-  const QString folder = ChooseProgramFolder(
-      QString::fromStdString(opt.Text("program-folder").value_or("")),
-      qEnvironmentVariable("NOCTURNIA_PROGRAM_FOLDER"), QCoreApplication::applicationDirPath(),
-      QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
-
+  const QString folder = CliProgramFolder(opt);
   const std::string dt = opt.Text("delta-t").value_or("auto");
   double deltaT = 0.0;
   if (dt == "auto") {
-    LoadDeltaTTable(folder);
+    LoadCliDeltaT(folder);
     deltaT = DeltaTAt(jd);
   } else {
     const auto v = ParseNumber(dt);
@@ -155,25 +70,12 @@ int RunPositionCommand(const std::vector<std::string>& args) {
     deltaT = *v;
   }
 
-  TServiceHooks hooks;
-  hooks.ProgramFolder = folder.toStdString();
-  hooks.UtcHours = [] { return g_utc; };
-  SetServiceHooks(hooks);
-  LoadedTheories = o;
-  LoadTheories();
-  if (ErrorText.empty()) ApplyTheoryFileOptions(opt, o);
+  if (!PrepareCliService(opt, o, folder, utc, body != obMoon, body == obMoon)) return 1;
   TVector3 helio, geo, horizon;
-  if (ErrorText.empty())
-    ComputeObjectCoordinates(o, body, latDeg / kDeg, lonDeg / kDeg, deltaT, jd, jd, helio, geo, horizon);
-  if (!ErrorText.empty()) {
-    std::string text = ErrorText;
-    for (char& c : text)
-      if (c == '\r') c = ' ';
-    std::cerr << "nocturnia-cli: " << text << "\n";
-    return 1;
-  }
+  ComputeObjectCoordinates(o, body, latDeg / kDeg, lonDeg / kDeg, deltaT, jd, jd, helio, geo, horizon);
+  if (!CheckCliTheoryError()) return 1;
 
-  std::string out = "{\"body\": \"" + std::string(kEnglishNames[body < kNamedBodyCount ? body : 0]) + "\"";
+  std::string out = "{\"body\": \"" + std::string(CliBodyAlias(body)) + "\"";
   out += ", \"jd\": " + Number(jd) + ", \"delta_t\": " + Number(deltaT);
   out += ", \"helio\": {\"lon_deg\": " + Number(helio.phi * kDeg) + ", \"lat_deg\": " +
          Number(helio.theta * kDeg) + ", \"r\": " + Number(helio.r) + ", \"x\": " + Number(helio.x) +

@@ -1,5 +1,8 @@
 #include "report_cli_common.h"
 
+#include <QDateTime>
+#include <QTimeZone>
+
 #include <QCoreApplication>
 #include <QStandardPaths>
 
@@ -69,6 +72,13 @@ bool CliBodyFromName(const std::string& name, TBody& body) {
     }
   int planet = 0;
   return BodyFromName(name, body, planet);
+}
+
+const char* CliBodyAlias(TBody body) { return kAliases[body < kNamedBodyCount ? body : 0]; }
+
+double CliStandardUtcHours() {
+  const QTimeZone zone = QTimeZone::systemTimeZone();
+  return zone.standardTimeOffset(QDateTime::currentDateTimeUtc()) / 3600.0;
 }
 
 QString CliProgramFolder(const TCliOptions& opt) {

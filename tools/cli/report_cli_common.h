@@ -25,6 +25,11 @@ TAstroTr ParseTheoryOptions(const TCliOptions& opt);
 // mercury .. pluto, civil-twilight, nautical-twilight,
 // astronomical-twilight); false otherwise.
 bool CliBodyFromName(const std::string& name, TBody& body);
+// The English alias of a body of the table ("sun" … "astronomical-twilight").
+const char* CliBodyAlias(TBody body);
+// The operating system's standard UTC offset in hours (daylight saving left
+// out), the program's default of "UTC".
+double CliStandardUtcHours();
 
 // The program folder: --program-folder, NOCTURNIA_PROGRAM_FOLDER, the
 // executable's folder, the per-user data folder.
