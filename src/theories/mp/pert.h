@@ -3,16 +3,13 @@
 // classes Pert (the Sun) and Pert2 (the planets).
 #pragma once
 
-// Sums the terms of one series of the Sun's perturbations.  The cosine and
-// sine tables of the multiples of both mean anomalies are built once by angle
-// addition, so a term costs one complex multiplication.
-class Pert {
+// What both accumulators share: the cosine and sine tables of the multiples
+// of the two mean anomalies (index range -kO..kO), built once per series by
+// angle addition so that a term costs one complex multiplication, and the
+// summation of the terms.
+template <int kO>
+class TPertSum {
  public:
-  // T: Julian centuries from J2000.0 (ET).  M: mean anomaly of the perturbed
-  // body, m1: of the perturbing body (radians).  I_min..I_max, i1_min..i1_max:
-  // the multiples the series uses (the tables always hold 0 and ±1 as well;
-  // indices are limited to -10..10).  Clears dl, dr, db.
-  void Init(double T, double M, int I_min, int I_max, double m1, int i1_min, int i1_max);
   // Adds dlc cos + dls sin of I M + i1 m1 to dl (arcseconds) and likewise to
   // dr and db.  iT > 0 multiplies the previous term's argument functions by T
   // once more instead.  Multiples outside the tables add nothing.
@@ -21,8 +18,12 @@ class Pert {
 
   double dl = 0, dr = 0, db = 0;
 
- private:
-  static constexpr int kO = 10;  // offset of index 0
+ protected:
+  // Clears the sums, keeps T, sets the filled index ranges (always holding 0
+  // and ±1: some published rows use them outside their series' bounds) and
+  // builds the perturber's table of m1.
+  void Start(double T, int I_min, int I_max, double m1, int i1_min, int i1_max);
+
   double m_T = 0;
   double m_u = 0, m_v = 0;
   double m_C[2 * kO + 1], m_S[2 * kO + 1];
@@ -30,23 +31,19 @@ class Pert {
   int m_Ilo = 0, m_Ihi = 0, m_ilo = 0, m_ihi = 0;  // filled index ranges
 };
 
+// Sums the terms of one series of the Sun's perturbations (indices -10..10).
+class Pert : public TPertSum<10> {
+ public:
+  // T: Julian centuries from J2000.0 (ET).  M: mean anomaly of the perturbed
+  // body, m1: of the perturbing body (radians).  I_min..I_max, i1_min..i1_max:
+  // the multiples the series uses.  Clears dl, dr, db.
+  void Init(double T, double M, int I_min, int I_max, double m1, int i1_min, int i1_max);
+};
+
 // The same for the planets, with indices -16..16 and an optional phase phi
 // (radians) added to every argument: the tables hold phi + I M.
-class Pert2 {
+class Pert2 : public TPertSum<16> {
  public:
   void Init(double T, double M, int I_min, int I_max, double m1, int i1_min, int i1_max,
             double phi = 0.0);
-  void Term(int I, int i1, int iT, double dlc, double dls, double drc, double drs, double dbc,
-            double dbs);
-
-  double dl = 0, dr = 0, db = 0;
-
- private:
-  static constexpr int kO = 16;
-  double m_T = 0;
-  double m_cosM = 1, m_sinM = 0;
-  double m_u = 0, m_v = 0;
-  double m_C[2 * kO + 1], m_S[2 * kO + 1];
-  double m_c1[2 * kO + 1], m_s1[2 * kO + 1];
-  int m_Ilo = 0, m_Ihi = 0, m_ilo = 0, m_ihi = 0;
 };
