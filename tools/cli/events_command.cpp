@@ -24,17 +24,6 @@ const char* const kEventsUsage =
     "    the horizon all day) or -2 (below it), a missing transit or extremum -2.\n"
     "  Altitudes are degrees (topocentric, no refraction), 0 for a missing event.\n";
 
-namespace {
-
-constexpr double kDeg = 180.0 / std::numbers::pi;
-
-std::string Number(double v) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
-
-}  // namespace
 
 int RunEventsCommand(const std::vector<std::string>& args) {
   std::vector<std::string> known = {"body", "date", "lat", "lon", "utc", "ra", "dec"};
@@ -68,7 +57,7 @@ int RunEventsCommand(const std::vector<std::string>& args) {
   const bool moon = body == obMoon;
   if (!PrepareCliService(opt, options, folder, utc, !moon && body != obStar, moon)) return 1;
   const double jd0 = JulianDayFromCalendar(date.Year, date.Month, date.Day, 0.0) - utc / 24;
-  const TDailyEvents e = DailyEventsOfBody(options, body, dec / kDeg, ra / kDeg, lat / kDeg, lon / kDeg, jd0);
+  const TDailyEvents e = DailyEventsOfBody(options, body, dec / kCliDeg, ra / kCliDeg, lat / kCliDeg, lon / kCliDeg, jd0);
   if (!CheckCliTheoryError()) return 1;
 
   struct TKey {
@@ -103,7 +92,7 @@ int RunEventsCommand(const std::vector<std::string>& args) {
   for (const TKey& k : keys) {
     if (!first) out += ", ";
     first = false;
-    out += "\"" + std::string(k.key) + "\": " + Number(k.angle ? k.value * kDeg : k.value);
+    out += "\"" + std::string(k.key) + "\": " + JsonNumber(k.angle ? k.value * kCliDeg : k.value);
   }
   out += "}";
   std::cout << out << "\n";

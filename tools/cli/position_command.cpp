@@ -31,17 +31,6 @@ const char* const kPositionUsage =
     "    (UTC - 1) * 15, delta-t auto (the table \"DeltaT.dat\" of the program\n"
     "    folder; 0 without it).\n";
 
-namespace {
-
-constexpr double kDeg = 180.0 / std::numbers::pi;
-
-std::string Number(double v) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
-
-}  // namespace
 
 int RunPositionCommand(const std::vector<std::string>& args) {
   std::vector<std::string> names = {"body", "jd", "lat", "lon", "utc", "delta-t"};
@@ -72,19 +61,19 @@ int RunPositionCommand(const std::vector<std::string>& args) {
 
   if (!PrepareCliService(opt, o, folder, utc, body != obMoon, body == obMoon)) return 1;
   TVector3 helio, geo, horizon;
-  ComputeObjectCoordinates(o, body, latDeg / kDeg, lonDeg / kDeg, deltaT, jd, jd, helio, geo, horizon);
+  ComputeObjectCoordinates(o, body, latDeg / kCliDeg, lonDeg / kCliDeg, deltaT, jd, jd, helio, geo, horizon);
   if (!CheckCliTheoryError()) return 1;
 
   std::string out = "{\"body\": \"" + std::string(CliBodyAlias(body)) + "\"";
-  out += ", \"jd\": " + Number(jd) + ", \"delta_t\": " + Number(deltaT);
-  out += ", \"helio\": {\"lon_deg\": " + Number(helio.phi * kDeg) + ", \"lat_deg\": " +
-         Number(helio.theta * kDeg) + ", \"r\": " + Number(helio.r) + ", \"x\": " + Number(helio.x) +
-         ", \"y\": " + Number(helio.y) + ", \"z\": " + Number(helio.z) + "}";
-  out += ", \"geo\": {\"ra_deg\": " + Number(geo.phi * kDeg) + ", \"dec_deg\": " + Number(geo.theta * kDeg) +
-         ", \"r\": " + Number(geo.r) + ", \"x\": " + Number(geo.x) + ", \"y\": " + Number(geo.y) +
-         ", \"z\": " + Number(geo.z) + "}";
-  out += ", \"horizon\": {\"az_deg\": " + Number(horizon.phi * kDeg) + ", \"alt_deg\": " +
-         Number(horizon.theta * kDeg) + ", \"r\": " + Number(horizon.r) + "}}";
+  out += ", \"jd\": " + JsonNumber(jd) + ", \"delta_t\": " + JsonNumber(deltaT);
+  out += ", \"helio\": {\"lon_deg\": " + JsonNumber(helio.phi * kCliDeg) + ", \"lat_deg\": " +
+         JsonNumber(helio.theta * kCliDeg) + ", \"r\": " + JsonNumber(helio.r) + ", \"x\": " + JsonNumber(helio.x) +
+         ", \"y\": " + JsonNumber(helio.y) + ", \"z\": " + JsonNumber(helio.z) + "}";
+  out += ", \"geo\": {\"ra_deg\": " + JsonNumber(geo.phi * kCliDeg) + ", \"dec_deg\": " + JsonNumber(geo.theta * kCliDeg) +
+         ", \"r\": " + JsonNumber(geo.r) + ", \"x\": " + JsonNumber(geo.x) + ", \"y\": " + JsonNumber(geo.y) +
+         ", \"z\": " + JsonNumber(geo.z) + "}";
+  out += ", \"horizon\": {\"az_deg\": " + JsonNumber(horizon.phi * kCliDeg) + ", \"alt_deg\": " +
+         JsonNumber(horizon.theta * kCliDeg) + ", \"r\": " + JsonNumber(horizon.r) + "}}";
   std::cout << out << "\n";
   return 0;
 }

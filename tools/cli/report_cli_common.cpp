@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <charconv>
+
 #include <QCoreApplication>
 #include <QStandardPaths>
 
@@ -101,6 +103,12 @@ QStringList LoadCliStarLines(const QString& folder) {
   TStringList lines;
   LoadListFile(lines, folder + QStringLiteral("/Звезды.txt"));
   return lines;
+}
+
+std::string JsonNumber(double v) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
 }
 
 bool CheckCliTheoryError() {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ bool PrepareCliService(const TCliOptions& opt, const TAstroTr& options, const QS
 
 // After a computation: false (message on stderr) if a theory left an error.
 bool CheckCliTheoryError();
+
+// Degrees per radian, for the JSON outputs.
+inline constexpr double kCliDeg = 180.0 / std::numbers::pi;
+// The shortest text that reads back as the same double, for the JSON outputs.
+std::string JsonNumber(double v);
 
 // Prints report lines in UTF-8, a "\r\n" inside a line starting a new line.
 void PrintReportLines(const QStringList& lines);
