@@ -86,7 +86,8 @@ TEST(Form7, DefaultsOfTheControls) {
   EXPECT_EQ(f.CalculatorItems.size(), 8);
   for (QAction* a : f.CalculatorItems) EXPECT_FALSE(a->isEnabled());
   EXPECT_TRUE(f.N12->isEnabled());
-  EXPECT_FALSE(f.N14->isEnabled());
+  for (QAction* a : {f.N14, f.N151, f.N152, f.N153, f.N154, f.N16}) EXPECT_TRUE(a->isEnabled());
+  EXPECT_FALSE(f.N17->isEnabled());
   EXPECT_EQ(f.N111->shortcut(), QKeySequence(Qt::Key_F5));
   EXPECT_EQ(f.N112->shortcut(), QKeySequence(Qt::Key_F6));
 }
