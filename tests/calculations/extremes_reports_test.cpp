@@ -167,12 +167,18 @@ TEST(DeclinationReport, SunOverAYear) {
   EXPECT_TRUE(lines[3].mid(19).startsWith(u" +23°26'"_s)) << lines[3].toStdString();
   EXPECT_NEAR(LineMoment(lines[4]), Jd(2025, 12, 21, 15, 3), 0.5) << lines[4].toStdString();
   EXPECT_TRUE(lines[4].mid(19).startsWith(u" -23°26'"_s)) << lines[4].toStdString();
-
-  d.Input = MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"31.12.2025"_s, u"23:59:59"_s);
-  ExpectGolden(u"declination_moscow_sun_2025.txt"_s, ShownText(BuildDeclinationReport(d)));
   EXPECT_EQ(DeclinationObjectNames(),
             (QStringList{u"Солнце"_s, u"Луна"_s, u"Меркурий"_s, u"Венера"_s, u"Марс"_s, u"Юпитер"_s, u"Сатурн"_s,
                          u"Уран"_s, u"Нептун"_s, u"Плутон"_s}));
+}
+
+TEST(DeclinationReport, GoldenMoscowSun) {
+  TDeclinationReportInput d;
+  d.Input = MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"31.12.2025"_s, u"23:59:59"_s);
+  d.AutoDeltaT = false;
+  d.FixedDeltaT = 69;
+  d.Body = obSun;
+  ExpectGolden(u"declination_moscow_sun_2025.txt"_s, ShownText(BuildDeclinationReport(d)));
 }
 
 TElongationReportInput Elongation(const TCalcInput& in) {
