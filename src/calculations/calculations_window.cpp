@@ -118,9 +118,9 @@ TForm7::TForm7(const TCalculationsContext& context, QWidget* parent)
   OpenForm20 = [this](TResult20& res) { return Form20->Open(res); };
   ChooseDeclinationObject = [](const QStringList& names) {
     QString chosen;
-    ChooseFromList(ApplicationTitle(),
-                   QStringLiteral("Выберите объект, который хотите рассчитать его максимальное и минимальное склонения:"),
-                   names, chosen);
+    const QString prompt =
+        QStringLiteral("Выберите объект, который хотите рассчитать его максимальное и минимальное склонения:");
+    ChooseFromList(ApplicationTitle(), prompt, names, chosen);
     return chosen;
   };
   OpenForm18 = [this](double sec) { return Form18Open(sec, this); };

@@ -19,8 +19,8 @@ QStringList DeclinationObjectNames();
 struct TDeclinationReportInput {
   TCalcInput Input;
   TAstroTr Options;
-  bool AutoDeltaT = true;   // Delta T of the start moment from the table, else FixedDeltaT
-  double FixedDeltaT = 0;   // seconds
+  bool AutoDeltaT = true;  // Delta T of the start moment from the table, else FixedDeltaT
+  double FixedDeltaT = 0;  // seconds
   bool WithWeekday = false;
   TBody Body = obSun;
 };

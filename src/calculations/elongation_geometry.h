@@ -9,10 +9,10 @@
 #include "theories/service/astro_options.h"
 
 struct TElongation {
-  double E = 0;   // elongation, radians 0..pi: angle at the Earth between the Sun and the body
-  double i = 0;   // phase angle, radians 0..pi: angle at the body between the Sun and the Earth
-  double k = 0;   // illuminated fraction of the disc, (1 + cos i) / 2
-  double D = 0;   // geocentric longitude of the body minus that of the Sun, radians [0, 2pi)
+  double E = 0;          // elongation, radians 0..pi: angle at the Earth between the Sun and the body
+  double i = 0;          // phase angle, radians 0..pi: angle at the body between the Sun and the Earth
+  double k = 0;          // illuminated fraction of the disc, (1 + cos i) / 2
+  double D = 0;          // geocentric longitude of the body minus that of the Sun, radians [0, 2pi)
   bool Morning = false;  // D > pi: west of the Sun, a morning (western) elongation
 };
 

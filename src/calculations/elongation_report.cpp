@@ -10,7 +10,8 @@ QString ElongationAngleText(double angle) { return FormatAngle(angle, false, Deg
 QString ElongationMark(bool morning) { return morning ? QStringLiteral("(у)") : QStringLiteral("(в)"); }
 
 QStringList ElongationLegend() {
-  return {QStringLiteral("(у) - утренняя (западная) элонгация"), QStringLiteral("(в) - вечерняя (восточная) элонгация")};
+  return {QStringLiteral("(у) - утренняя (западная) элонгация"),
+          QStringLiteral("(в) - вечерняя (восточная) элонгация")};
 }
 
 QString ElongationMomentLine(double localJd, bool withWeekday, double timeZone) {

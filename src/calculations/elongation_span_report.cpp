@@ -30,8 +30,7 @@ QStringList BuildElongationSpanReport(const TElongationSpanInput& in, const TRep
   TBody body = obSun;
   int planet = 0;
   // The Sun and the Earth have no elongation; the dialog does not offer them.
-  if (!BodyFromName(in.Res.Name.toStdString(), body, planet) || body == obSun || body == obEarth ||
-      body > obPluto)
+  if (!BodyFromName(in.Res.Name.toStdString(), body, planet) || body == obSun || body == obEarth || body > obPluto)
     return lines;
   const TResult20& r = in.Res;
   const double step = std::max(r.dt, kOneSecond);

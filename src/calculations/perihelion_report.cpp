@@ -100,7 +100,8 @@ QStringList BuildPerihelionReport(const TPerihelionReportInput& in, const TRepor
   add(ObjectLine(QString::fromStdString(BodyName(body))));
   add(QString());
   const int w = DistanceColumnWidth(r);
-  QString heading = CenterText(QStringLiteral("Дата и время"), 0, DateTimeColumnWidth(in.WithWeekday)) + QString(13, u' ');
+  QString heading =
+      CenterText(QStringLiteral("Дата и время"), 0, DateTimeColumnWidth(in.WithWeekday)) + QString(13, u' ');
   if (w > 0) heading += CenterText(QStringLiteral("Расстояние"), 1, w);
   if (r.exc) heading += CenterText(QStringLiteral("Эксцентриситет"), 2, r.ae + 2);
   if (r.srr && w > 0) heading += CenterText(QStringLiteral("Среднее расстояние"), 2, w);
@@ -144,7 +145,9 @@ QStringList BuildPerihelionReport(const TPerihelionReportInput& in, const TRepor
         }
         QString line = ReportDateTimeText(x.x + c.TimeZone / 24, true, in.WithWeekday) + QStringLiteral("  ") + label +
                        DistanceCell(r, moon, x.value);
-        if (r.exc) line += QStringLiteral("  ") + (Present(e) ? PadRight(FixedDecimals(e, r.ae), r.ae + 2, u' ') : QString(21, u' '));
+        if (r.exc)
+          line += QStringLiteral("  ") +
+                  (Present(e) ? PadRight(FixedDecimals(e, r.ae), r.ae + 2, u' ') : QString(21, u' '));
         if (r.srr) line += DistanceCell(r, moon, a);
         add(line);
         printed = std::min(printed + 1, 2);

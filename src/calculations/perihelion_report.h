@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <cstdint>
 
 #include "calculations/calc_input.h"
@@ -19,11 +18,11 @@ inline const QString kPerihelionReportTitle = QStringLiteral("Перигелий
 // The choices of the options dialog.
 struct TResult19 {
   QString Name = QStringLiteral("Земля");
-  bool rae = true;      // distance in au
-  bool rkm = false;     // distance in km
-  bool Skobka = true;   // km in brackets beside the au value
-  bool exc = true;      // eccentricity column
-  bool srr = true;      // mean distance column
+  bool rae = true;       // distance in au
+  bool rkm = false;      // distance in km
+  bool Skobka = true;    // km in brackets beside the au value
+  bool exc = true;       // eccentricity column
+  bool srr = true;       // mean distance column
   std::uint8_t ae = 14;  // decimals of au values and of the eccentricity
   std::uint8_t km = 9;   // decimals of km values
 };
@@ -38,9 +37,9 @@ inline constexpr int kPerihelionSearchYears = 300;
 
 struct TPerihelionReportInput {
   TCalcInput Input;
-  TAstroTr Options;          // parallax is switched off for the distances
-  bool AutoDeltaT = true;    // Delta T of the start moment from the table, else FixedDeltaT
-  double FixedDeltaT = 0;    // seconds
+  TAstroTr Options;        // parallax is switched off for the distances
+  bool AutoDeltaT = true;  // Delta T of the start moment from the table, else FixedDeltaT
+  double FixedDeltaT = 0;  // seconds
   bool WithWeekday = false;
   TResult19 Res;
 };

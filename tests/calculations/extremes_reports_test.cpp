@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
-
 #include <cmath>
 
 #include "calc_test_support.h"
@@ -55,8 +54,8 @@ QStringList Rows(const QStringList& lines) {
 }
 
 TEST(PerihelionReport, GoldenEarthAndMoon) {
-  TPerihelionReportInput p = Perihelion(MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"31.12.2025"_s, u"23:59:59"_s),
-                                        u"Земля"_s);
+  TPerihelionReportInput p =
+      Perihelion(MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"31.12.2025"_s, u"23:59:59"_s), u"Земля"_s);
   p.Res.rkm = true;
   ExpectGolden(u"perihelion_moscow_earth_2025.txt"_s, ShownText(BuildPerihelionReport(p)));
   p = Perihelion(MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"31.03.2025"_s, u"00:00:00"_s), u"Луна"_s);
@@ -133,7 +132,9 @@ TEST(PerihelionReport, MoonInKilometresWithoutBrackets) {
   // Perigee of 8 January 2025 about 00 h UT at 370 170 km and apogee of 21
   // January about 05 h UT at 404 300 km (the lunar perigee and apogee tables
   // of F. Espenak, NASA GSFC).
-  const auto km = [](const QString& row) { return row.mid(31).section(u'к', 0, 0).trimmed().replace(u',', u'.').toDouble(); };
+  const auto km = [](const QString& row) {
+    return row.mid(31).section(u'к', 0, 0).trimmed().replace(u',', u'.').toDouble();
+  };
   EXPECT_NEAR(LineMoment(rows[0]), Jd(2025, 1, 8, 0, 0), 1.0 / 24) << rows[0].toStdString();
   EXPECT_NEAR(km(rows[0]), 370170, 50) << rows[0].toStdString();
   EXPECT_NEAR(LineMoment(rows[1]), Jd(2025, 1, 21, 5, 0), 1.0 / 24) << rows[1].toStdString();
@@ -148,8 +149,8 @@ TEST(PerihelionReport, UnknownNameAndTheSearchGuard) {
   // The Sun's heliocentric distance has no extreme: the search gives up.
   const QStringList lines = BuildPerihelionReport(Perihelion(Greenwich(u"01.01.2025"_s, u"02.01.2025"_s), u"Солнце"_s));
   EXPECT_TRUE(Rows(lines).isEmpty());
-  EXPECT_TRUE(lines.contains(
-      u"Поиск прекращен: за 300 лет после конечной даты не найдено второго экстремума расстояния."_s));
+  EXPECT_TRUE(
+      lines.contains(u"Поиск прекращен: за 300 лет после конечной даты не найдено второго экстремума расстояния."_s));
   EXPECT_EQ(lines.last(), u"Средние значения:"_s);
 }
 
@@ -167,9 +168,8 @@ TEST(DeclinationReport, SunOverAYear) {
   EXPECT_TRUE(lines[3].mid(19).startsWith(u" +23°26'"_s)) << lines[3].toStdString();
   EXPECT_NEAR(LineMoment(lines[4]), Jd(2025, 12, 21, 15, 3), 0.5) << lines[4].toStdString();
   EXPECT_TRUE(lines[4].mid(19).startsWith(u" -23°26'"_s)) << lines[4].toStdString();
-  EXPECT_EQ(DeclinationObjectNames(),
-            (QStringList{u"Солнце"_s, u"Луна"_s, u"Меркурий"_s, u"Венера"_s, u"Марс"_s, u"Юпитер"_s, u"Сатурн"_s,
-                         u"Уран"_s, u"Нептун"_s, u"Плутон"_s}));
+  EXPECT_EQ(DeclinationObjectNames(), (QStringList{u"Солнце"_s, u"Луна"_s, u"Меркурий"_s, u"Венера"_s, u"Марс"_s,
+                                                   u"Юпитер"_s, u"Сатурн"_s, u"Уран"_s, u"Нептун"_s, u"Плутон"_s}));
 }
 
 TEST(DeclinationReport, GoldenMoscowSun) {
@@ -190,9 +190,8 @@ TElongationReportInput Elongation(const TCalcInput& in) {
 }
 
 TEST(ElongationReport, GoldenMoscow) {
-  ExpectGolden(u"elongation_moscow.txt"_s,
-               ShownText(BuildElongationReport(
-                   Elongation(MoscowInput(u"01.01.2025"_s, u"12:00:00"_s, u"01.01.2025"_s, u"12:00:00"_s)))));
+  ExpectGolden(u"elongation_moscow.txt"_s, ShownText(BuildElongationReport(Elongation(MoscowInput(
+                                               u"01.01.2025"_s, u"12:00:00"_s, u"01.01.2025"_s, u"12:00:00"_s)))));
 }
 
 TEST(ElongationReport, MoonPhaseAtNewAndFullMoon) {
@@ -287,8 +286,8 @@ TConfigurationsReportInput Configurations(const TCalcInput& in) {
 
 TEST(ConfigurationsReport, GoldenMoscow2025) {
   ExpectGolden(u"configurations_moscow_2025.txt"_s,
-               ShownText(BuildConfigurationsReport(Configurations(
-                   MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"31.12.2025"_s, u"23:59:59"_s)))));
+               ShownText(BuildConfigurationsReport(
+                   Configurations(MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"31.12.2025"_s, u"23:59:59"_s)))));
 }
 
 TEST(ConfigurationsReport, PhenomenaOf2025OnTheAlmanacsDays) {
@@ -348,8 +347,7 @@ TEST(ConfigurationsReport, PhenomenaOf2025OnTheAlmanacsDays) {
 
 TEST(ConfigurationsReport, OppositionOfAnOuterPlanet) {
   // Uranus at opposition on 21 November 2025: elongation within a degree of 180°.
-  const QStringList lines =
-      BuildConfigurationsReport(Configurations(Greenwich(u"15.11.2025"_s, u"25.11.2025"_s)));
+  const QStringList lines = BuildConfigurationsReport(Configurations(Greenwich(u"15.11.2025"_s, u"25.11.2025"_s)));
   const qsizetype u = lines.indexOf(u"Уран:"_s);
   ASSERT_GE(u, 0);
   const QString line = lines[u + 1];
