@@ -1,12 +1,15 @@
 // The reports that search day by day or phase by phase, with the
-// Montenbruck–Pfleger theories: a year of the Moon's rising and setting
-// must take well under a second.
+// Montenbruck–Pfleger theories: a year of the Moon's rising and setting,
+// the configurations of Mercury .. Pluto over a year and ten years of the
+// Moon's perigees and apogees must each take well under a second.
 #include <benchmark/benchmark.h>
 
 #include <numbers>
 
+#include "calculations/configurations_report.h"
 #include "calculations/coordinates_span_report.h"
 #include "calculations/moon_phases_report.h"
+#include "calculations/perihelion_report.h"
 #include "calculations/report_objects.h"
 #include "calculations/rise_set_report.h"
 
@@ -54,10 +57,29 @@ void BM_CoordinatesSpanReportMoonYearDaily(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(BuildCoordinatesSpanReport(in));
 }
 
+void BM_ConfigurationsReportYear(benchmark::State& state) {
+  TConfigurationsReportInput in;
+  in.Input = Moscow(2460676.5, 2460676.5 + 364);  // 2025
+  in.AutoDeltaT = false;
+  in.FixedDeltaT = 69;
+  for (auto _ : state) benchmark::DoNotOptimize(BuildConfigurationsReport(in));
+}
+
+void BM_PerihelionReportMoonTenYears(benchmark::State& state) {
+  TPerihelionReportInput in;
+  in.Input = Moscow(2460676.5, 2460676.5 + 3652);  // 2025..2034
+  in.AutoDeltaT = false;
+  in.FixedDeltaT = 69;
+  in.Res.Name = QStringLiteral("Луна");
+  for (auto _ : state) benchmark::DoNotOptimize(BuildPerihelionReport(in));
+}
+
 BENCHMARK(BM_RiseSetReportMoonYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RiseSetReportSunYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RiseSetReportMarsYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoonPhaseReportCentury)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoordinatesSpanReportMoonYearDaily)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConfigurationsReportYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerihelionReportMoonTenYears)->Unit(benchmark::kMillisecond);
 
 }  // namespace

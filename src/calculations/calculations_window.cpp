@@ -17,7 +17,12 @@
 #include <QTime>
 #include <QUrl>
 
+#include "calculations/configurations_report.h"
 #include "calculations/coordinates_report.h"
+#include "calculations/declination_report.h"
+#include "calculations/elongation_report.h"
+#include "calculations/elongation_step_dialog.h"
+#include "calculations/perihelion_options_dialog.h"
 #include "calculations/moon_phases_report.h"
 #include "calculations/report_file.h"
 #include "calculations/report_format.h"
@@ -96,6 +101,8 @@ TForm7::TForm7(const TCalculationsContext& context, QWidget* parent)
   if (!Context.PickJulianDay) Context.PickJulianDay = [](double jd) { return PickJulianDay(jd, {}); };
   Form17 = std::make_unique<TForm17>(this);
   Form9 = std::make_unique<TForm9>(this);
+  Form19 = std::make_unique<TForm19>(this);
+  Form20 = std::make_unique<TForm20>(this);
   BuildMenu();
   BuildControls();
 
@@ -107,6 +114,15 @@ TForm7::TForm7(const TCalculationsContext& context, QWidget* parent)
   };
   OpenForm17 = [this](TResult17& res) { return Form17->Open(res); };
   OpenForm9 = [this] { return Form9->Open(); };
+  OpenForm19 = [this](TResult19& res) { return Form19->Open(res); };
+  OpenForm20 = [this](TResult20& res) { return Form20->Open(res); };
+  ChooseDeclinationObject = [](const QStringList& names) {
+    QString chosen;
+    const QString prompt =
+        QStringLiteral("Выберите объект, который хотите рассчитать его максимальное и минимальное склонения:");
+    ChooseFromList(ApplicationTitle(), prompt, names, chosen);
+    return chosen;
+  };
   OpenForm18 = [this](double sec) { return Form18Open(sec, this); };
   ErrorBox = [](const QString& text) { ShowError(QString(), text); };
   OpenReportFile = [](const QString& fileName) { QDesktopServices::openUrl(QUrl::fromLocalFile(fileName)); };
@@ -160,12 +176,18 @@ void TForm7::BuildMenu() {
   N16 = item(operations, QStringLiteral("N16"), QStringLiteral("Максимальное и минимальное склонения"), {});
   N17 = item(operations, QStringLiteral("N17"), QStringLiteral("Сравнение теорий"), {});
   // The reports of these items come with their own calculators.
-  for (QAction* a : {N14, N151, N152, N153, N154, N16, N17}) a->setEnabled(false);
+  N17->setEnabled(false);
   connect(N111, &QAction::triggered, this, [this] { N111Click(); });
   connect(N112, &QAction::triggered, this, [this] { N112Click(); });
   connect(N113, &QAction::triggered, this, [this] { N113Click(); });
   connect(N12, &QAction::triggered, this, [this] { N12Click(); });
   connect(N13, &QAction::triggered, this, [this] { N13Click(); });
+  connect(N14, &QAction::triggered, this, [this] { N14Click(); });
+  connect(N151, &QAction::triggered, this, [this] { N151Click(); });
+  connect(N152, &QAction::triggered, this, [this] { N152Click(); });
+  connect(N153, &QAction::triggered, this, [this] { N153Click(); });
+  connect(N154, &QAction::triggered, this, [this] { N154Click(); });
+  connect(N16, &QAction::triggered, this, [this] { N16Click(); });
 
   QMenu* calculators = MainMenu1->addMenu(QStringLiteral("Расчеты"));
   const QStringList captions = {QStringLiteral("Юлианские дни..."),
@@ -445,6 +467,99 @@ void TForm7::N13Click() {
   in.WithWeekday = WithWeekday();
   BuildMoonPhasesReport(in, Sink());
   MemoSave(kMoonPhasesReportTitle);
+}
+
+void TForm7::N14Click() {
+  if (Running || !Test()) return;
+  TRunGuard running(*this);
+  TResult19 res;
+  if (!OpenForm19(res)) return;
+  TBody body = obSun;
+  int planet = 0;
+  if (!BodyFromName(res.Name.toStdString(), body, planet)) return;
+  ClearOutput(true);
+  TPerihelionReportInput in;
+  in.Input = Input;
+  in.Options = AstroTr;
+  in.AutoDeltaT = CheckBox1->isChecked();
+  in.FixedDeltaT = ReadReal(Edit2->text());
+  in.WithWeekday = WithWeekday();
+  in.Res = res;
+  BuildPerihelionReport(in, Sink());
+  MemoSave(kPerihelionReportTitle);
+}
+
+void TForm7::N16Click() {
+  if (Running || !Test()) return;
+  TRunGuard running(*this);
+  const QString nam = ChooseDeclinationObject(DeclinationObjectNames());
+  TBody body = obSun;
+  int planet = 0;
+  if (nam.isEmpty() || !BodyFromName(nam.toStdString(), body, planet)) return;
+  ClearOutput(false);
+  TDeclinationReportInput in;
+  in.Input = Input;
+  in.Options = AstroTr;
+  in.AutoDeltaT = CheckBox1->isChecked();
+  in.FixedDeltaT = ReadReal(Edit2->text());
+  in.WithWeekday = WithWeekday();
+  in.Body = body;
+  BuildDeclinationReport(in, Sink());
+  MemoSave(kDeclinationReportTitle);
+}
+
+void TForm7::RunElongationReport(bool now) {
+  if (Running || !Test()) return;
+  TRunGuard running(*this);
+  if (now) UsePresentMoment(Input, Now(), Context.UTC);
+  ClearOutput(false);
+  TElongationReportInput in;
+  in.Input = Input;
+  in.Options = AstroTr;
+  in.AutoDeltaT = CheckBox1->isChecked();
+  in.FixedDeltaT = ReadReal(Edit2->text());
+  in.WithWeekday = WithWeekday();
+  BuildElongationReport(in, Sink());
+  MemoSave(kElongationReportTitle);
+}
+
+void TForm7::N151Click() { RunElongationReport(true); }
+
+void TForm7::N152Click() { RunElongationReport(false); }
+
+void TForm7::N153Click() {
+  if (Running || !Test()) return;
+  TRunGuard running(*this);
+  TResult20 res;
+  if (!OpenForm20(res)) return;
+  TBody body = obSun;
+  int planet = 0;
+  if (!BodyFromName(res.Name.toStdString(), body, planet)) return;
+  ClearOutput(false);
+  TElongationSpanInput in;
+  in.Input = Input;
+  in.Options = AstroTr;
+  in.AutoDeltaT = CheckBox1->isChecked();
+  in.FixedDeltaT = ReadReal(Edit2->text());
+  in.WithWeekday = WithWeekday();
+  in.Res = res;
+  // The report steps a copy of the start moment; Input keeps the typed one.
+  BuildElongationSpanReport(in, Sink());
+  MemoSave(kElongationSpanReportTitle);
+}
+
+void TForm7::N154Click() {
+  if (Running || !Test()) return;
+  TRunGuard running(*this);
+  ClearOutput(false);
+  TConfigurationsReportInput in;
+  in.Input = Input;
+  in.Options = AstroTr;
+  in.AutoDeltaT = CheckBox1->isChecked();
+  in.FixedDeltaT = ReadReal(Edit2->text());
+  in.WithWeekday = WithWeekday();
+  BuildConfigurationsReport(in, Sink());
+  MemoSave(kConfigurationsReportTitle);
 }
 
 void TForm7::Button1Click() {

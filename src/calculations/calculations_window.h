@@ -14,6 +14,8 @@
 
 #include "calculations/calc_input.h"
 #include "calculations/coordinates_span_report.h"
+#include "calculations/elongation_span_report.h"
+#include "calculations/perihelion_report.h"
 #include "calculations/report_sink.h"
 #include "theories/service/astro_options.h"
 
@@ -28,6 +30,8 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class TForm17;
+class TForm19;
+class TForm20;
 class TForm9;
 
 // What the window takes from the program: the observer and the moment of the
@@ -71,6 +75,12 @@ class TForm7 : public QDialog {
   void N113Click();  // coordinates over the span
   void N12Click();   // rise and set
   void N13Click();   // Moon phases
+  void N14Click();   // perihelion and aphelion
+  void N151Click();  // elongations now
+  void N152Click();  // elongations at the start moment
+  void N153Click();  // elongations over the span
+  void N154Click();  // configurations of the planets
+  void N16Click();   // greatest and least declination
   void Button1Click();
   void Button2Click();
 
@@ -122,11 +132,16 @@ class TForm7 : public QDialog {
 
   std::unique_ptr<TForm17> Form17;
   std::unique_ptr<TForm9> Form9;
+  std::unique_ptr<TForm19> Form19;
+  std::unique_ptr<TForm20> Form20;
 
   // The windows' dialogs and services, replaceable by tests.
   std::function<QString(const QStringList& names)> ChooseObject;  // rise/set object; empty = none
   std::function<bool(TResult17&)> OpenForm17;
   std::function<unsigned()> OpenForm9;
+  std::function<bool(TResult19&)> OpenForm19;
+  std::function<bool(TResult20&)> OpenForm20;
+  std::function<QString(const QStringList& names)> ChooseDeclinationObject;  // empty = none
   std::function<int(double seconds)> OpenForm18;
   std::function<void(const QString& text)> ErrorBox;
   std::function<void(const QString& fileName)> OpenReportFile;
@@ -144,6 +159,7 @@ class TForm7 : public QDialog {
   TReportSink Sink();
   bool WithWeekday() const;
   void RunCoordinatesReport(bool now);
+  void RunElongationReport(bool now);
   // Marks a report as running for its lifetime (menu disabled).
   class TRunGuard;
 };

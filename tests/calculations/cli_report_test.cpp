@@ -17,7 +17,12 @@
 #include <string>
 
 #include "calc_test_support.h"
+#include "calculations/configurations_report.h"
 #include "calculations/coordinates_report.h"
+#include "calculations/declination_report.h"
+#include "calculations/elongation_report.h"
+#include "calculations/elongation_span_report.h"
+#include "calculations/perihelion_report.h"
 #include "calculations/coordinates_span_report.h"
 #include "calculations/moon_phases_report.h"
 #include "calculations/report_objects.h"
@@ -135,6 +140,103 @@ TEST_F(CliReport, MoonPhasesSameLinesAsTheWindow) {
                           " --start 01.01.2025 --end \"31.12.2025 23:59:59\" --phases new,full" + Folder());
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(run.out, ShownText(BuildMoonPhasesReport(m)));
+}
+
+TEST_F(CliReport, ExtremeAndElongationReportsSameLinesAsTheWindow) {
+  const TCalcInput year = MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"31.12.2025"_s, u"23:59:59"_s);
+  const std::string span = kMoscow + " --start 01.01.2025 --end \"31.12.2025 23:59:59\" --delta-t 69";
+
+  TPerihelionReportInput p;
+  p.Input = year;
+  p.AutoDeltaT = false;
+  p.FixedDeltaT = 69;
+  p.WithWeekday = true;
+  p.Res.Name = u"Марс"_s;
+  p.Res.rkm = true;
+  p.Res.Skobka = false;
+  p.Res.exc = false;
+  p.Res.ae = 6;
+  p.Res.km = 1;
+  TRun run = RunCli("report perihelion" + span +
+                    " --object mars --in-km 1 --brackets 0 --eccentricity 0 --ae 6 --km 1 --weekday 1" + Folder());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, ShownText(BuildPerihelionReport(p)));
+
+  TDeclinationReportInput d;
+  d.Input = year;
+  d.AutoDeltaT = false;
+  d.FixedDeltaT = 69;
+  d.Body = obVenus;
+  run = RunCli("report declination" + span + " --object Венера" + Folder());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, ShownText(BuildDeclinationReport(d)));
+
+  TElongationReportInput e;
+  e.Input = MoscowInput(u"01.01.2025"_s, u"12:00:00"_s, u"01.01.2025"_s, u"12:00:00"_s);
+  e.AutoDeltaT = false;
+  e.FixedDeltaT = 69;
+  run = RunCli("report elongation" + kMoscow + " --start \"01.01.2025 12:00:00\" --delta-t 69" + Folder());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, ShownText(BuildElongationReport(e)));
+
+  TElongationSpanInput s;
+  s.Input = MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"05.01.2025"_s, u"00:00:00"_s);
+  s.AutoDeltaT = false;
+  s.FixedDeltaT = 69;
+  s.Res.Name = u"Луна"_s;
+  s.Res.dt = 1.25;
+  s.Res.FazaUgol = s.Res.RaznostDolg = false;
+  run = RunCli("report elongation-span" + kMoscow +
+               " --start 01.01.2025 --end 05.01.2025 --delta-t 69 --object moon --step \"1 06:00:00\""
+               " --columns elongation,phase" +
+               Folder());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, ShownText(BuildElongationSpanReport(s)));
+  // A zero step is one second.
+  s.Input = MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"01.01.2025"_s, u"00:00:02"_s);
+  s.Res.dt = 1.0 / 86400;
+  run = RunCli("report elongation-span" + kMoscow +
+               " --start 01.01.2025 --end \"01.01.2025 00:00:02\" --delta-t 69 --object Луна --step \"0 00:00:00\""
+               " --columns elongation,phase" +
+               Folder());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, ShownText(BuildElongationSpanReport(s)));
+  EXPECT_EQ(run.out.count(u"01.01.2025 00:00:0"_s), 3);
+
+  TConfigurationsReportInput c;
+  c.Input = year;
+  c.AutoDeltaT = false;
+  c.FixedDeltaT = 69;
+  run = RunCli("report configurations" + span + Folder());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, ShownText(BuildConfigurationsReport(c)));
+}
+
+TEST_F(CliReport, ExtremeAndElongationReportsRejectBadInput) {
+  struct {
+    std::string args;
+    const char16_t* message;
+  } const kCases[] = {
+      {"report perihelion" + kMoscow + " --start 01.01.2025 --object sun", u"no such object"},
+      {"report perihelion" + kMoscow + " --start 01.01.2025", u"missing option --object"},
+      {"report perihelion" + kMoscow + " --start 01.01.2025 --object earth --ae 16", u"option --ae"},
+      {"report perihelion" + kMoscow + " --start 01.01.2025 --object earth --in-km yes", u"must be 0 or 1"},
+      {"report declination" + kMoscow + " --start 01.01.2025 --object earth", u"no such object"},
+      {"report elongation-span" + kMoscow + " --start 01.01.2025 --object sun", u"no such object"},
+      {"report elongation-span" + kMoscow + " --start 01.01.2025 --object moon --step \"1 25:00:00\"",
+       u"option --step"},
+      {"report elongation-span" + kMoscow + " --start 01.01.2025 --object moon --step x", u"option --step"},
+      {"report elongation-span" + kMoscow + " --start 01.01.2025 --object moon --columns phase,size",
+       u"unknown column 'size'"},
+      {"report configurations" + kMoscow + " --start 01.01.2025 --object mars", u"unknown option --object"},
+      {"report elongation" + kMoscow + " --start 01.01.2025 --step 1", u"unknown option --step"},
+  };
+  for (const auto& c : kCases) {
+    const TRun r = RunCli(c.args + Folder());
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_TRUE(r.out.isEmpty()) << c.args;
+    EXPECT_TRUE(r.err.contains(QString::fromUtf16(c.message))) << c.args << "\n" << r.err.toStdString();
+  }
 }
 
 TEST_F(CliReport, BadInputExitsWithTwo) {

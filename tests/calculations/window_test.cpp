@@ -20,7 +20,12 @@
 
 #include "../dialogs/modal_driver.h"
 #include "calc_test_support.h"
+#include "calculations/configurations_report.h"
 #include "calculations/coordinates_report.h"
+#include "calculations/declination_report.h"
+#include "calculations/elongation_report.h"
+#include "calculations/elongation_step_dialog.h"
+#include "calculations/perihelion_options_dialog.h"
 #include "calculations/moon_phases_report.h"
 #include "calculations/report_objects.h"
 #include "calculations/rise_set_report.h"
@@ -29,6 +34,7 @@
 #include "calculations/calculations_window.h"
 #include "calculations/moon_phases_dialog.h"
 #include "common/program_files.h"
+#include "common/settings_store.h"
 #include "theories/service/load_theories.h"
 
 using namespace Qt::StringLiterals;
@@ -86,7 +92,8 @@ TEST(Form7, DefaultsOfTheControls) {
   EXPECT_EQ(f.CalculatorItems.size(), 8);
   for (QAction* a : f.CalculatorItems) EXPECT_FALSE(a->isEnabled());
   EXPECT_TRUE(f.N12->isEnabled());
-  EXPECT_FALSE(f.N14->isEnabled());
+  for (QAction* a : {f.N14, f.N151, f.N152, f.N153, f.N154, f.N16}) EXPECT_TRUE(a->isEnabled());
+  EXPECT_FALSE(f.N17->isEnabled());
   EXPECT_EQ(f.N111->shortcut(), QKeySequence(Qt::Key_F5));
   EXPECT_EQ(f.N112->shortcut(), QKeySequence(Qt::Key_F6));
 }
@@ -224,6 +231,169 @@ TEST(Form7, MoonPhasesAndTheEmptyChoice) {
   in.Phases = kPhaseFullMoonBit | kPhaseNewMoonBit;
   in.WithWeekday = true;
   EXPECT_EQ(w.form.ReportLines, BuildMoonPhasesReport(in));
+}
+
+TEST(Form7, PerihelionAndDeclinationReports) {
+  TWindow w;
+  w.form.CheckBox1->setChecked(false);
+  w.form.Edit2->setText(u"69"_s);
+  TResult19 chosen;
+  chosen.Name = u"Луна"_s;
+  chosen.km = 2;
+  w.form.OpenForm19 = [&](TResult19& r) {
+    r = chosen;
+    return true;
+  };
+  w.form.N14Click();
+  TPerihelionReportInput p;
+  p.Input = MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"07.01.2025"_s, u"00:00:00"_s);
+  p.AutoDeltaT = false;
+  p.FixedDeltaT = 69;
+  p.Res = chosen;
+  const QStringList expected = BuildPerihelionReport(p);
+  EXPECT_EQ(w.form.ReportLines, expected);
+  EXPECT_EQ(w.Memo(), ShownText(expected));
+  EXPECT_EQ(w.form.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+  // Cancelled dialog: the output stays.
+  w.form.OpenForm19 = [](TResult19&) { return false; };
+  w.form.N14Click();
+  EXPECT_EQ(w.form.ReportLines, expected);
+
+  QStringList offered;
+  w.form.ChooseDeclinationObject = [&](const QStringList& names) {
+    offered = names;
+    return u"Солнце"_s;
+  };
+  w.form.CheckBox3->setChecked(true);
+  w.form.N16Click();
+  EXPECT_EQ(offered, DeclinationObjectNames());
+  TDeclinationReportInput d;
+  d.Input = p.Input;
+  d.AutoDeltaT = false;
+  d.FixedDeltaT = 69;
+  d.Body = obSun;
+  EXPECT_EQ(w.form.ReportLines, BuildDeclinationReport(d));
+  ASSERT_EQ(w.opened.size(), 1);
+  EXPECT_TRUE(w.opened[0].contains(u"Вычисления. Максимальное и минимальное склонения от 2025.01.02 03.04.05.txt"_s))
+      << w.opened[0].toStdString();
+  // Nothing chosen: nothing happens.
+  w.form.ChooseDeclinationObject = [](const QStringList&) { return QString(); };
+  w.form.N16Click();
+  EXPECT_EQ(w.opened.size(), 1);
+}
+
+TEST(Form7, ElongationAndConfigurationReports) {
+  TWindow w;
+  w.form.CheckBox1->setChecked(false);
+  w.form.Edit2->setText(u"69"_s);
+  w.form.MaskEdit4->setText(u"12:00:00"_s);
+  w.form.N152Click();
+  TElongationReportInput e;
+  e.Input = MoscowInput(u"01.01.2025"_s, u"12:00:00"_s, u"07.01.2025"_s, u"00:00:00"_s);
+  e.AutoDeltaT = false;
+  e.FixedDeltaT = 69;
+  EXPECT_EQ(w.form.ReportLines, BuildElongationReport(e));
+  w.form.N151Click();
+  EXPECT_EQ(w.form.ReportLines.value(0), u"Информация дана на 02.01.2025 03:04:05 (UT + 3 ч.)"_s);
+
+  // Over the span: the start moment of the window is not moved by the report.
+  w.form.OpenForm20 = [](TResult20& r) {
+    r = TResult20{};
+    r.Name = u"Марс"_s;
+    r.dt = 2;
+    return true;
+  };
+  w.form.N153Click();
+  const double start = w.form.Input.StartJD;
+  EXPECT_EQ(start, 2460676.5 + 0.5 - 0.125);
+  EXPECT_EQ(w.form.ReportLines.value(1), u"Объект небесного тела: Марс"_s);
+  EXPECT_EQ(w.form.ReportLines.size(), 5 + 3 + 3);  // 1, 3 and 5 January
+  w.form.OpenForm20 = [](TResult20&) { return false; };
+  w.form.N153Click();
+  EXPECT_EQ(w.form.ReportLines.size(), 5 + 3 + 3);
+
+  w.form.N154Click();
+  TConfigurationsReportInput c;
+  c.Input = e.Input;
+  c.AutoDeltaT = false;
+  c.FixedDeltaT = 69;
+  EXPECT_EQ(w.form.ReportLines, BuildConfigurationsReport(c));
+  EXPECT_EQ(w.form.ReportLines.last(), u"В скобках указаны значения элонгаций."_s);
+}
+
+TEST(Form19, DefaultsChecksAndPerUserDecimals) {
+  WriteRegistryInteger(u"Form19SpinEdit1Value"_s, 14);
+  WriteRegistryInteger(u"Form19SpinEdit2Value"_s, 9);
+  TForm19 f;
+  EXPECT_EQ(f.windowTitle(), u"Выбор параметров"_s);
+  EXPECT_EQ(f.ComboBox1->count(), 10);
+  EXPECT_EQ(f.ComboBox1->itemText(0), u"Луна"_s);
+  EXPECT_EQ(f.ComboBox1->currentText(), u"Земля"_s);
+  EXPECT_TRUE(f.CheckBox1->isChecked());
+  EXPECT_FALSE(f.CheckBox2->isChecked());
+  EXPECT_TRUE(f.CheckBox3->isChecked() && f.CheckBox4->isChecked() && f.CheckBox5->isChecked());
+  EXPECT_EQ(f.SpinEdit1->value(), 14);
+  EXPECT_EQ(f.SpinEdit2->value(), 9);
+  QStringList info;
+  f.InfoBox = [&](const QString& t) { info << t; };
+  f.ComboBox1->setCurrentIndex(-1);
+  f.OKClick();
+  EXPECT_EQ(info, QStringList{u"Пожалуйста, выберите объект!"_s});
+  // Through its modal loop: the choice, and the decimals kept per user.
+  f.ComboBox1->setCurrentIndex(5);
+  f.CheckBox2->setChecked(true);
+  f.SpinEdit1->setValue(6);
+  f.SpinEdit2->setValue(2);
+  WhenModal([](QWidget* d) { Click(d, u"OKButton"_s); });
+  TResult19 r;
+  ASSERT_TRUE(f.Open(r));
+  EXPECT_EQ(r.Name, u"Юпитер"_s);
+  EXPECT_TRUE(r.rae && r.rkm && r.Skobka);
+  EXPECT_EQ(r.ae, 6);
+  EXPECT_EQ(r.km, 2);
+  TForm19 again;
+  EXPECT_EQ(again.SpinEdit1->value(), 6);
+  EXPECT_EQ(again.SpinEdit2->value(), 2);
+  WhenModal([](QWidget* d) { Click(d, u"CancelButton"_s); });
+  EXPECT_FALSE(again.Open(r));
+  WriteRegistryInteger(u"Form19SpinEdit1Value"_s, 14);
+  WriteRegistryInteger(u"Form19SpinEdit2Value"_s, 9);
+}
+
+TEST(Form20, ChoicesStepAndMessages) {
+  TForm20 f;
+  QStringList info, errors;
+  f.InfoBox = [&](const QString& t) { info << t; };
+  f.ErrorBox = [&](const QString& t) { errors << t; };
+  EXPECT_EQ(f.windowTitle(), u"Выбор параметров"_s);
+  EXPECT_EQ(f.ComboBox1->count(), 9);
+  EXPECT_EQ(f.ComboBox1->currentText(), u"Луна"_s);
+  EXPECT_EQ(f.CheckBox3->text(), u"фазу"_s);
+  for (QCheckBox* b : {f.CheckBox1, f.CheckBox2, f.CheckBox3, f.CheckBox4}) EXPECT_TRUE(b->isChecked());
+  EXPECT_EQ(f.Edit1->text(), u"1"_s);
+  EXPECT_EQ(f.MaskEdit1->text(), u"00:00:00"_s);
+  f.ComboBox1->setCurrentIndex(-1);
+  f.OKClick();
+  EXPECT_EQ(info, QStringList{u"Пожалуйста, выберите объект!"_s});
+  f.ComboBox1->setCurrentIndex(2);
+  f.MaskEdit1->setText(u"00:61:00"_s);
+  f.OKClick();
+  EXPECT_EQ(errors, QStringList{u"Время \"00:61:00\" записано неправильно!"_s});
+  // A zero step becomes one second.
+  f.MaskEdit1->setText(u"00:00:00"_s);
+  f.Edit1->setText(u"0"_s);
+  f.CheckBox1->setChecked(false);
+  f.OKClick();
+  EXPECT_EQ(f.Result.Name, u"Венера"_s);
+  EXPECT_EQ(f.Result.dt, 1.0 / 86400);
+  EXPECT_FALSE(f.Result.Elong);
+  EXPECT_TRUE(f.Result.Faza);
+  f.Edit1->setText(u"2"_s);
+  f.MaskEdit1->setText(u"06:00:00"_s);
+  WhenModal([](QWidget* d) { Click(d, u"OKButton"_s); });
+  TResult20 r;
+  ASSERT_TRUE(f.Open(r));
+  EXPECT_DOUBLE_EQ(r.dt, 2.25);
 }
 
 TEST(Form7, MemoSaveWritesTheReportAndOpensIt) {

@@ -9,9 +9,14 @@
 #include <string>
 
 #include "calculations/calc_input.h"
+#include "calculations/configurations_report.h"
 #include "calculations/coordinates_report.h"
 #include "calculations/coordinates_span_report.h"
+#include "calculations/declination_report.h"
+#include "calculations/elongation_report.h"
+#include "calculations/elongation_span_report.h"
 #include "calculations/moon_phases_report.h"
+#include "calculations/perihelion_report.h"
 #include "calculations/report_objects.h"
 #include "calculations/rise_set_report.h"
 #include "cli_options.h"
@@ -22,7 +27,8 @@
 #include "report_cli_common.h"
 
 const char* const kReportUsage =
-    "nocturnia-cli report rise-set|coordinates|coordinates-span|moon-phases\n"
+    "nocturnia-cli report rise-set|coordinates|coordinates-span|moon-phases|perihelion|\n"
+    "                     declination|elongation|elongation-span|configurations\n"
     "    --lat DEG --lon DEG_EAST --utc HOURS --start \"DD.MM.YYYY[ HH:MM:SS]\"\n"
     "    [--end \"DD.MM.YYYY[ HH:MM:SS]\"] [--delta-t SECONDS|auto] [--weekday 0|1]\n"
     "  rise-set:          --object NAME [--mode culmination|maxmin]\n"
@@ -33,6 +39,15 @@ const char* const kReportUsage =
     "    COLS: none, or a comma list of phi,a1,theta,a2,r,a3,x,a4,y,a5,z,a6\n"
     "    (default: --geo phi,theta,r and no other columns)\n"
     "  moon-phases:       [--phases new,first,full,last]\n"
+    "  perihelion:        --object NAME [--in-au 0|1] [--in-km 0|1] [--brackets 0|1]\n"
+    "                     [--eccentricity 0|1] [--mean-distance 0|1] [--ae 0..15] [--km 0..15]\n"
+    "                     (defaults: au, no km, brackets, both columns, --ae 14 --km 9)\n"
+    "  declination:       --object NAME\n"
+    "  elongation:        (at the start moment)\n"
+    "  elongation-span:   --object NAME [--step \"D HH:MM:SS\"] [--columns COLS]\n"
+    "    COLS: a comma list of elongation,phase-angle,phase,longitude-difference\n"
+    "    (default: all four; the step defaults to one day, at least one second)\n"
+    "  configurations:    (Mercury .. Pluto over the span)\n"
     "  NAME: a name of the window's list (\"Луна\", a star of \"Звезды.txt\") or an\n"
     "    English body alias (sun, moon, mercury, ..., civil-twilight).\n"
     "  The dates are local (UT + HOURS); --end defaults to --start, a missing time\n"
@@ -155,11 +170,50 @@ TReportObject ParseObject(const TCliOptions& opt, const QStringList& allowed, co
   return object;
 }
 
+// "D HH:MM:SS", "D" or "HH:MM:SS": days and a time of day, at least one second.
+double ParseStep(const TCliOptions& opt) {
+  const QString text = QString::fromStdString(opt.Text("step").value_or("1")).trimmed();
+  const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+  double days = 0;
+  QString time = QStringLiteral("00:00:00");
+  if (words.size() == 2) {
+    time = words[1];
+  } else if (words.size() == 1 && words[0].contains(u':')) {
+    time = words[0];
+  } else if (words.size() != 1) {
+    throw TUsageError("option --step: not \"D HH:MM:SS\"");
+  }
+  if (!(words.size() == 1 && words[0].contains(u':'))) {
+    const auto d = ParseNumber(words[0].toStdString());
+    if (!d) throw TUsageError("option --step: '" + Utf8(words[0]) + "' is not a number of days");
+    days = *d;
+  }
+  const TParsedTime t = ParseTimeText(time);
+  if (!t.Valid) throw TUsageError("option --step: '" + Utf8(time) + "' is not a time HH:MM:SS");
+  return CoordinateStep(days, t.DayFraction);
+}
+
+void ParseElongationColumns(const TCliOptions& opt, TResult20& r) {
+  const auto text = opt.Text("columns");
+  if (!text) return;
+  r.Elong = r.FazaUgol = r.Faza = r.RaznostDolg = false;
+  for (const QString& w : QString::fromStdString(*text).split(u',', Qt::SkipEmptyParts)) {
+    const QString c = w.trimmed();
+    if (c == u"elongation") r.Elong = true;
+    else if (c == u"phase-angle") r.FazaUgol = true;
+    else if (c == u"phase") r.Faza = true;
+    else if (c == u"longitude-difference") r.RaznostDolg = true;
+    else throw TUsageError("option --columns: unknown column '" + Utf8(c) + "'");
+  }
+}
+
 }  // namespace
 
 int RunReportCommand(const std::vector<std::string>& args) {
   if (args.empty() || args[0].rfind("--", 0) == 0)
-    throw TUsageError("missing report kind (rise-set, coordinates, coordinates-span, moon-phases)");
+    throw TUsageError(
+        "missing report kind (rise-set, coordinates, coordinates-span, moon-phases, perihelion, declination, "
+        "elongation, elongation-span, configurations)");
   const std::string kind = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   std::vector<std::string> known = {"lat", "lon", "utc", "start", "end", "delta-t", "weekday"};
@@ -173,8 +227,16 @@ int RunReportCommand(const std::vector<std::string>& args) {
                                "km"});
   } else if (kind == "moon-phases") {
     known.insert(known.end(), {"phases"});
-  } else {
-    throw TUsageError("unknown report '" + kind + "' (rise-set, coordinates, coordinates-span, moon-phases)");
+  } else if (kind == "perihelion") {
+    known.insert(known.end(), {"object", "in-au", "in-km", "brackets", "eccentricity", "mean-distance", "ae", "km"});
+  } else if (kind == "declination") {
+    known.insert(known.end(), {"object"});
+  } else if (kind == "elongation-span") {
+    known.insert(known.end(), {"object", "step", "columns"});
+  } else if (kind != "elongation" && kind != "configurations") {
+    throw TUsageError("unknown report '" + kind +
+                      "' (rise-set, coordinates, coordinates-span, moon-phases, perihelion, declination, elongation, "
+                      "elongation-span, configurations)");
   }
   const TCliOptions opt(rest, known);
   const TAstroTr options = ParseTheoryOptions(opt);
@@ -242,6 +304,73 @@ int RunReportCommand(const std::vector<std::string>& args) {
     if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Object.Body != obMoon, in.Object.Body == obMoon))
       return 1;
     lines = BuildCoordinatesSpanReport(in);
+  } else if (kind == "perihelion") {
+    TPerihelionReportInput in;
+    in.Input = input;
+    in.Options = options;
+    in.AutoDeltaT = autoDeltaT;
+    in.FixedDeltaT = fixedDeltaT;
+    in.WithWeekday = weekday;
+    const TReportObject object = ParseObject(opt, PerihelionObjectNames(), {});
+    const TResult19 d;
+    TResult19& r = in.Res;
+    r.Name = object.DisplayName;
+    r.rae = opt.Flag("in-au", d.rae);
+    r.rkm = opt.Flag("in-km", d.rkm);
+    r.Skobka = opt.Flag("brackets", d.Skobka);
+    r.exc = opt.Flag("eccentricity", d.exc);
+    r.srr = opt.Flag("mean-distance", d.srr);
+    r.ae = ParseDecimals(opt, "ae", d.ae);
+    r.km = ParseDecimals(opt, "km", d.km);
+    if (autoDeltaT) LoadCliDeltaT(folder);
+    if (!PrepareCliService(opt, options, folder, input.TimeZone, object.Body != obMoon, object.Body == obMoon))
+      return 1;
+    lines = BuildPerihelionReport(in);
+  } else if (kind == "declination") {
+    TDeclinationReportInput in;
+    in.Input = input;
+    in.Options = options;
+    in.AutoDeltaT = autoDeltaT;
+    in.FixedDeltaT = fixedDeltaT;
+    in.WithWeekday = weekday;
+    in.Body = ParseObject(opt, DeclinationObjectNames(), {}).Body;
+    if (autoDeltaT) LoadCliDeltaT(folder);
+    if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Body != obMoon, in.Body == obMoon)) return 1;
+    lines = BuildDeclinationReport(in);
+  } else if (kind == "elongation") {
+    TElongationReportInput in;
+    in.Input = input;
+    in.Options = options;
+    in.AutoDeltaT = autoDeltaT;
+    in.FixedDeltaT = fixedDeltaT;
+    in.WithWeekday = weekday;
+    if (autoDeltaT) LoadCliDeltaT(folder);
+    if (!PrepareCliService(opt, options, folder, input.TimeZone, true, true)) return 1;
+    lines = BuildElongationReport(in);
+  } else if (kind == "elongation-span") {
+    TElongationSpanInput in;
+    in.Input = input;
+    in.Options = options;
+    in.AutoDeltaT = autoDeltaT;
+    in.FixedDeltaT = fixedDeltaT;
+    in.WithWeekday = weekday;
+    const TReportObject object = ParseObject(opt, ElongationObjectNames(), {});
+    in.Res.Name = object.DisplayName;
+    in.Res.dt = ParseStep(opt);
+    ParseElongationColumns(opt, in.Res);
+    if (autoDeltaT) LoadCliDeltaT(folder);
+    if (!PrepareCliService(opt, options, folder, input.TimeZone, true, object.Body == obMoon)) return 1;
+    lines = BuildElongationSpanReport(in);
+  } else if (kind == "configurations") {
+    TConfigurationsReportInput in;
+    in.Input = input;
+    in.Options = options;
+    in.AutoDeltaT = autoDeltaT;
+    in.FixedDeltaT = fixedDeltaT;
+    in.WithWeekday = weekday;
+    if (autoDeltaT) LoadCliDeltaT(folder);
+    if (!PrepareCliService(opt, options, folder, input.TimeZone, true, false)) return 1;
+    lines = BuildConfigurationsReport(in);
   } else {
     TMoonPhasesReportInput in;
     in.Input = input;

@@ -1,0 +1,98 @@
+#include "calculations/configurations_report.h"
+
+#include "calculations/elongation_geometry.h"
+#include "calculations/elongation_report.h"
+#include "calculations/report_format.h"
+#include "core/astro_constants.h"
+#include "core/event_search.h"
+
+namespace {
+
+// The outer planets' events by the quarter of the difference of longitudes.
+const char16_t* const kOuterEvents[4] = {u"соединение          ", u"восточная квадратура", u"противостояние      ",
+                                         u"западная квадратура"};
+
+}  // namespace
+
+QStringList BuildConfigurationsReport(const TConfigurationsReportInput& in, const TReportSink& sink) {
+  QStringList lines;
+  const auto add = [&](const QString& s) {
+    lines << s;
+    SinkLine(sink, s);
+  };
+  const TCalcInput& c = in.Input;
+  add(LocalTimeLine(c.TimeZone));
+  add(QString());
+  const double deltaT = CalcDeltaT(in.AutoDeltaT, in.FixedDeltaT, c.StartJD);
+  const auto inSpan = [&c](double jd) { return jd >= c.StartJD && jd <= c.EndJD; };
+  const auto when = [&](double jd) { return ReportDateTimeText(jd + c.TimeZone / 24, true, in.WithWeekday); };
+
+  for (int b = obMercury; b <= obPluto; ++b) {
+    if (b == obEarth) continue;
+    const TBody body = static_cast<TBody>(b);
+    const bool inner = body == obMercury || body == obVenus;
+    add(QString::fromStdString(BodyName(body)) + u':');
+    const auto at = [&](double jd) { return ElongationAt(in.Options, body, c.Latitude, c.Longitude, deltaT, jd); };
+    const auto elongationAt = [&](double jd) { return at(jd).E; };
+    const auto longitudesAt = [&](double jd) { return at(jd).D; };
+    const TRealFunction elongation(elongationAt);
+    const TRealFunction longitudes(longitudesAt);
+
+    double tm = c.StartJD - 1, t0 = c.StartJD, tp = t0;
+    TElongation em = at(tm), e0 = at(t0);
+    bool skipMax = false, skipConj = false;
+    bool skipQuarter[4] = {false, false, false, false};
+    do {
+      tp = t0 + 1;
+      const TElongation ep = at(tp);
+      if (inner) {
+        if (skipMax) {
+          skipMax = false;
+        } else if ((e0.E > em.E && e0.E > ep.E) || (e0.E < em.E && e0.E < ep.E)) {
+          const TSearchResult x = RefineExtremum(elongation, tm, em.E, t0, e0.E, tp, ep.E);
+          if (x.kind == kSearchMaximum && inSpan(x.x)) {
+            add(when(x.x) + QStringLiteral(" - ") +
+                (ep.Morning ? QStringLiteral("утренняя (западная) элонгация ")
+                            : QStringLiteral("вечерняя (восточная) элонгация")) +
+                QStringLiteral(" (") + ElongationAngleText(x.value) + u')');
+            skipMax = true;
+          }
+        }
+        if (skipConj) {
+          skipConj = false;
+        } else if (CrossesBoundary(0, em.D, e0.D, ep.D)) {
+          const TSearchResult x = RefineAngleCrossing(longitudes, 0, true, tm, em.D, t0, e0.D, tp, ep.D);
+          if (inSpan(x.x)) {
+            add(when(x.x) + QStringLiteral(" - ") +
+                (ep.i >= kPi / 2 ? QStringLiteral("нижнее соединение             ")
+                                 : QStringLiteral("верхнее соединение            ")) +
+                QStringLiteral(" (") + ElongationAngleText(at(x.x).E) + u')');
+            skipConj = true;
+          }
+        }
+      } else {
+        for (int q = 0; q < 4; ++q) {
+          if (skipQuarter[q]) {
+            skipQuarter[q] = false;
+            continue;
+          }
+          if (!CrossesBoundary(q, em.D, e0.D, ep.D)) continue;
+          const TSearchResult x = RefineAngleCrossing(longitudes, q * kPi / 2, q == 0, tm, em.D, t0, e0.D, tp, ep.D);
+          if (!inSpan(x.x)) continue;
+          QString line = when(x.x) + QStringLiteral(" - ") + QString::fromUtf16(kOuterEvents[q]);
+          if (q == 0 || q == 2) line += QStringLiteral(" (") + ElongationAngleText(at(x.x).E) + u')';
+          add(line);
+          skipQuarter[q] = true;
+        }
+      }
+      tm = t0;
+      em = e0;
+      t0 = tp;
+      e0 = ep;
+      SinkProcessEvents(sink);
+    } while (tp <= c.EndJD);
+    add(QString());
+  }
+  add(QStringLiteral("В скобках указаны значения элонгаций."));
+  return lines;
+}
