@@ -13,7 +13,9 @@
 #include "core/astro_constants.h"
 #include "core/calendar.h"
 #include "core/eclipse_geometry.h"
+#include "theories/elp82b/elp82b.h"
 #include "theories/events/moon_phase_search.h"
+#include "theories/theory_errors.h"
 
 namespace {
 
@@ -55,9 +57,9 @@ std::string_view LabelOf(const TPublishedEclipse& e) {
   return "П/тЛЗ";
 }
 
-// Every new and full Moon of 2024-2027 through the series Moon: the 17
+// Every new and full Moon of 2024-2027 through a lunar theory: the 17
 // published eclipses get their kind, the other syzygies none.
-TEST(EclipseKinds, EveryEclipseOf2024To2027) {
+void CheckEveryEclipseOf2024To2027(TTheoryMoon theoryMoon) {
   std::vector<TPublishedEclipse> table = ReadPublishedEclipses();
   ASSERT_EQ(table.size(), 17u);
   const double from = MjdFromCalendar(2024, 1, 1, 0, 0, 0.0) + kJdMinusMjd;
@@ -66,11 +68,11 @@ TEST(EclipseKinds, EveryEclipseOf2024To2027) {
   for (const int phase : {kNewMoon, kFullMoon}) {
     double guess = from;
     for (;;) {
-      const TMoonPhase p = FindMoonPhase(tmMP, phase, guess);
+      const TMoonPhase p = FindMoonPhase(theoryMoon, phase, guess);
       if (p.Jd >= to) break;
       guess = p.Jd + 1.0;
       ++syzygies;
-      const std::string_view label = EclipseKindAt(tmMP, phase, p.Jd);
+      const std::string_view label = EclipseKindAt(theoryMoon, phase, p.Jd);
       TPublishedEclipse* published = nullptr;
       for (TPublishedEclipse& e : table)
         if (e.Solar == (phase == kNewMoon) && std::fabs(e.Jd - p.Jd) < 1.0) published = &e;
@@ -85,6 +87,20 @@ TEST(EclipseKinds, EveryEclipseOf2024To2027) {
   }
   EXPECT_GE(syzygies, 98);  // 49 or 50 lunations in four years, two syzygies each
   for (const TPublishedEclipse& e : table) EXPECT_EQ(e.Matches, 1) << e.Date;
+}
+
+TEST(EclipseKinds, EveryEclipseOf2024To2027WithTheSeriesMoon) { CheckEveryEclipseOf2024To2027(tmMP); }
+
+// The same with ELP 2000-82B from the published files of the test data, held
+// in memory.
+TEST(EclipseKinds, EveryEclipseOf2024To2027WithElp82b) {
+  Elp82bFolder = std::string(NOCTURNIA_TEST_DATA) + "/theories/elp82b";
+  Elp82bLoadAll(nullptr);
+  ASSERT_TRUE(ErrorText.empty()) << ErrorText;
+  CheckEveryEclipseOf2024To2027(tmELP82B);
+  EXPECT_TRUE(ErrorText.empty()) << ErrorText;
+  Elp82bClear();
+  Elp82bFolder.clear();
 }
 
 // The shadow at the mean distances (384 400 km, 1 au): parallaxes and
