@@ -35,3 +35,22 @@ macro(nocturnia_add_child_dirs)
     endif()
   endforeach()
 endmacro()
+
+# The shipped catalogues and their notices, copied beside an executable after
+# each build, so that a program run from the build tree finds them where the
+# installed one does (its own folder; ../share/nocturnia once installed).
+set(NOCTURNIA_SHIPPED_DATA)
+foreach(_name "Звезды.txt" "Созвездия.txt" "DeltaT.dat" "Города.txt"
+              "LICENSE-d3-celestial.txt" "LICENSE-astronomia-MIT.txt")
+  if(EXISTS ${CMAKE_SOURCE_DIR}/data/${_name})
+    list(APPEND NOCTURNIA_SHIPPED_DATA ${CMAKE_SOURCE_DIR}/data/${_name})
+  endif()
+endforeach()
+
+function(nocturnia_copy_shipped_data target)
+  foreach(_file IN LISTS NOCTURNIA_SHIPPED_DATA)
+    get_filename_component(_name ${_file} NAME)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_file} $<TARGET_FILE_DIR:${target}>/${_name})
+  endforeach()
+endfunction()

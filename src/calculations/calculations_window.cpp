@@ -40,6 +40,7 @@
 #include "dialogs/message_dialog.h"
 #include "dialogs/pending_events.h"
 #include "theories/service/load_theories.h"
+#include "theories/theory_errors.h"
 
 namespace {
 
@@ -352,7 +353,9 @@ void TForm7::MemoAdd(const QString& s) {
 }
 
 void TForm7::MemoSave(const QString& title) {
-  if (!CheckBox3->isChecked()) return;
+  // The program is ending (the theories' error box was answered "Да"): the
+  // report was cut short, so no file and no editor.
+  if (!CheckBox3->isChecked() || QuitChosen()) return;
   const QString fileName = ReportFileName(title, Now());
   // As in the original, a failed write is not reported: the editor then
   // shows that there is no such file.

@@ -59,7 +59,8 @@ QStringList BuildCoordinatesReport(const TCoordinatesReportInput& in, const TRep
     // The Earth has no rising and setting: its row is not printed.
     if (b != obEarth)
       m.Events = DailyEventsOfBody(in.Options, static_cast<TBody>(b), 0, 0, c.Latitude, c.Longitude, jd0);
-    SinkProcessEvents(sink);
+    // The user chose to end the program: no table from half the bodies.
+    if (!SinkProcessEvents(sink)) return lines;
   }
 
   for (const QString& s : JulianDayLines(c.StartJD)) add(s);

@@ -170,7 +170,7 @@ QStringList BuildCoordinatesSpanReport(const TCoordinatesSpanInput& in, const TR
     add(row);
     jd += res.dt;
     ++i;
-    SinkProcessEvents(sink);
+    if (!SinkProcessEvents(sink)) break;
     if (guard.AfterLine(i)) {
       for (const QString& s : guard.StopLines()) add(s);
       break;

@@ -2,7 +2,9 @@
 
 #include "calculations/report_format.h"
 #include "common/text_numbers.h"
+#include "core/delta_t.h"
 #include "theories/events/moon_phase_search.h"
+#include "theories/events/syzygy_geometry.h"
 
 QString PhaseName(int phase) {
   switch (phase) {
@@ -52,13 +54,17 @@ QStringList BuildMoonPhasesReport(const TMoonPhasesReportInput& in, const TRepor
     guess = local;
     if (local >= from && local <= to && (in.Phases & (1u << phase)) != 0) {
       QString line = PadRight(PhaseName(phase), 20, u' ') + ReportDateTimeText(local, true, in.WithWeekday);
-      if (!found.EclipseLabel.empty())
+      // The kind comes from the shadow geometry at the phase, not from the
+      // Moon's latitude alone; the phase moment is UT, the theories run on
+      // dynamical time.
+      const std::string_view eclipse = EclipseKindAt(in.TheoryMoon, phase, found.Jd + DeltaTAt(found.Jd) / 86400.0);
+      if (!eclipse.empty())
         line += QStringLiteral("  ") +
-                EclipseText(QString::fromUtf8(found.EclipseLabel.data(), static_cast<qsizetype>(found.EclipseLabel.size())));
+                EclipseText(QString::fromUtf8(eclipse.data(), static_cast<qsizetype>(eclipse.size())));
       add(line);
     }
     phase = NextPhase(phase);
-    SinkProcessEvents(sink);
+    if (!SinkProcessEvents(sink)) break;
   } while (c.EndDate >= guess);
   return lines;
 }

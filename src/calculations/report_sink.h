@@ -23,4 +23,6 @@ struct TReportSink {
 
 // Helpers for builders: call the sink's parts when they are set.
 void SinkLine(const TReportSink& sink, const QString& line);
-void SinkProcessEvents(const TReportSink& sink);
+// Lets pending events through; false when the report must stop at once
+// because the user chose to end the program in the theories' error box.
+bool SinkProcessEvents(const TReportSink& sink);

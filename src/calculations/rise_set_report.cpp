@@ -37,7 +37,7 @@ QStringList BuildRiseSetReport(const TRiseSetReportInput& in, const TReportSink&
     const TDailyEvents e = DailyEventsOfBody(in.Options, in.Object.Body, in.Object.StarDec, in.Object.StarRA,
                                              in.Input.Latitude, in.Input.Longitude, jd0);
     add(JulianDateText(k, QString(), false, in.WithWeekday) + QStringLiteral("  ") + EventCells(in.Mode, 12, e));
-    SinkProcessEvents(sink);
+    if (!SinkProcessEvents(sink)) break;
   }
   return lines;
 }

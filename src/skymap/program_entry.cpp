@@ -23,16 +23,23 @@ namespace {
 TFormLogo* g_logo = nullptr;
 bool g_quitRequested = false;
 
-// The shared error box of the theories: "Да" ends the program, "Нет" goes on.
+}  // namespace
+
 bool AskQuitBox(const std::string& text) {
   const int answer = ShowMessageDialog(QApplication::applicationDisplayName() + QStringLiteral(": Ошибка!"),
                                        QString::fromStdString(text), mkError, QStringLiteral("Да"),
                                        QStringLiteral("Нет"));
   if (answer != 1) return false;
+  // Every event loop leaves (QCoreApplication::exit ends them all, and a
+  // loop started later returns at once), and the theories, told by the true
+  // answer, keep the text and ask no more, so a report still running stops
+  // at its next step instead of asking for each remaining moment.
   g_quitRequested = true;
   QCoreApplication::exit(1);
   return true;
 }
+
+namespace {
 
 void InstallServiceHooks() {
   TServiceHooks hooks;

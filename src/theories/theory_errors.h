@@ -9,6 +9,11 @@
 //
 // Without an installed handler (tests, the command-line tool) the text stays
 // set, as after "quit", so the caller can read it and report it.
+//
+// Once the handler has answered "quit" the program is ending: the box is not
+// shown again (a report still evaluating would otherwise ask once for each of
+// its remaining moments); later errors only replace ErrorText and extend it
+// with the question, and QuitChosen() tells the reports to stop at once.
 #pragma once
 
 #include <string>
@@ -21,6 +26,11 @@ using TQuitQuestion = bool (*)(const std::string& text);
 
 void SetAskQuitOnErrorHandler(TQuitQuestion handler);
 void AskQuitOnError();
+
+// True after the handler answered "quit".
+bool QuitChosen();
+// Forgets that answer (tests; the program never takes it back).
+void ResetQuitChosen();
 
 // Progress of a theory loader: Fraction of the current theory, 0..1.
 using TProgressCallback = void (*)(double fraction);

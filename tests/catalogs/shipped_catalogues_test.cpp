@@ -5,7 +5,9 @@
 #include <QSet>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <numbers>
 
 #include "catalogs/city_list.h"
@@ -211,9 +213,40 @@ TEST(ShippedCatalogues, DeltaT) {
   EXPECT_EQ(rows2000, 1);
 }
 
+// The present: observed ΔT since 2020 lies within 69.0-69.45 s (the monthly
+// values peak at 69.44 s in mid-2020; TT - UTC = 69.184 s since the leap
+// second of 2017, |UT1 - UTC| small); the table keeps there instead of
+// following the old long-term predictions upwards, and stays level after the
+// last observations.
+TEST(ShippedCatalogues, DeltaTOfThePresent) {
+  const TStringList lines = Load("DeltaT.dat");
+  std::vector<TDeltaT> table;
+  for (const QString& line : lines) table.push_back(ParseDeltaTLine(line.toStdString()));
+  for (const TDeltaT& row : table) {
+    if (row.Year < 2020.0) continue;
+    SCOPED_TRACE(row.Year);
+    EXPECT_GE(row.Sec, 69.0);
+    EXPECT_LE(row.Sec, 69.45);
+    if (row.Year > 2023.0) {
+      EXPECT_NEAR(row.Sec, 69.19, 0.0005);
+    }
+  }
+  // The last observed rows (means of the monthly values).
+  const struct {
+    double year, sec;
+  } observed[] = {{2022.0, 69.29}, {2023.0, 69.166}};
+  for (const auto& o : observed) {
+    SCOPED_TRACE(o.year);
+    const auto row = std::find_if(table.begin(), table.end(), [&](const TDeltaT& r) { return r.Year == o.year; });
+    ASSERT_NE(row, table.end());
+    EXPECT_NEAR(row->Sec, o.sec, 0.0005);
+  }
+}
+
 TEST(ShippedCatalogues, Cities) {
   const TStringList lines = Load("Города.txt");
-  ASSERT_EQ(lines.size(), 2062);
+  // The source's 2 062 rows less 125 city districts and historical places.
+  ASSERT_EQ(lines.size(), 1937);
   EXPECT_TRUE(CityLinesSorted(lines));
   QSet<QString> names;
   for (const QString& line : lines) {

@@ -324,16 +324,26 @@ def deltat_rows(src):
     while epoch <= last_observed:
         rows.append((epoch, centred_mean(epoch)))
         epoch += 0.5
-    # The predictions were issued before the last observations and lie about a
-    # second below them where the two overlap; they are shifted by that
-    # difference so that the table stays continuous and keeps their trend.
-    shift = rows[-1][1] - predicted[last_observed]
-    for year in sorted(predicted):
-        if year > last_observed and year * 2 == int(year * 2):
-            rows.append((year, predicted[year] + shift))
+    # After the last observations the table stays flat at their mean over the
+    # last twelve months (one full seasonal cycle of the Earth's rotation).
+    # The long-term predictions of the source climb by about 0.2 s a year, but
+    # since 2020 the observed value has stayed within 69.0-69.4 s (TT - UTC has
+    # been 69.184 s since the leap second of 2017 and |UT1 - UTC| stayed small),
+    # so a level continuation is nearer the truth for the present than the trend.
+    last_months = sorted(monthly)[-12:]
+    if len(last_months) != 12 or last_months[-1][0] * 12 + last_months[-1][1] - (
+            last_months[0][0] * 12 + last_months[0][1]) != 11:
+        raise SystemExit("ΔT: the last twelve monthly values are not consecutive")
+    flat = round(sum(monthly[k] for k in last_months) / 12.0, 3)
+    last_table_year = max(predicted)
+    epoch = last_observed + 0.5
+    while epoch <= last_table_year:
+        rows.append((epoch, flat))
+        epoch += 0.5
     print("ΔT: spline -720..1650, historic ..%.1f, monthly means %.1f..%.1f, "
-          "predictions ..%.1f shifted by %+.3f s" % (first_monthly - 0.5, first_monthly,
-                                                      last_observed, rows[-1][0], shift))
+          "flat %.3f s (mean of %d-%02d..%d-%02d) ..%.1f" % (
+              first_monthly - 0.5, first_monthly, last_observed, flat, last_months[0][0],
+              last_months[0][1], last_months[-1][0], last_months[-1][1], rows[-1][0]))
     years = [r[0] for r in rows]
     if years != sorted(years) or len(set(years)) != len(years):
         raise SystemExit("ΔT rows not strictly ascending")
@@ -361,7 +371,7 @@ def deltat_lines(src):
 
 # Settlements the source names only in Latin script.
 RUSSIAN_CITY_NAMES = {
-    "Obruchevo": "Обручево", "Kurortnyy": "Курортный", "Zaysan": "Зайсан",
+    "Obruchevo": "Обручево", "Zaysan": "Зайсан",
     "Qŭnghirot": "Кунград", "Parkent": "Паркент", "Oltinko‘l": "Алтынкуль",
     "Chortoq": "Чартак", "Kosonsoy": "Касансай", "G’ijduvon Shahri": "Гиждуван",
     "Oqtosh": "Акташ", "Quvasoy": "Кувасай", "Bulung’ur Shahri": "Булунгур",
@@ -411,22 +421,18 @@ COUNTRY_NAMES = {
 CITY_REGIONS = {
     "548408": "Кировская обл.", "548410": "Калужская обл.", "2026609": "Амурская обл.",
     "576116": "Башкортостан", "463343": "Курская обл.", "1538635": "Красноярский край",
-    "1489246": "Челябинская обл.", "481608": "Москва", "582846": "Москва",
-    "582956": "Белгородская обл.", "501215": "Воронежская обл.", "501231": "Воронежская обл.",
-    "464625": "Пензенская обл.", "831165": "Пензенская обл.", "1485445": "Свердловская обл.",
-    "491280": "Москва", "491281": "Вологодская обл.", "6853140": "Свердловская обл.",
-    "829005": "Свердловская обл.", "1510205": "Кемеровская обл.", "1510203": "Свердловская обл.",
-    "521500": "Москва", "521509": "Ленинградская обл.", "1540356": "Ханты-Мансийский АО",
+    "1489246": "Челябинская обл.", "481608": "Москва", "501215": "Воронежская обл.",
+    "501231": "Воронежская обл.", "464625": "Пензенская обл.", "831165": "Пензенская обл.",
+    "1485445": "Свердловская обл.", "6853140": "Свердловская обл.",
+    "829005": "Свердловская обл.", "1510205": "Кемеровская обл.",
+    "1510203": "Свердловская обл.", "1540356": "Ханты-Мансийский АО",
     "7117885": "Владимирская обл.", "8521440": "Московская обл.", "563705": "Московская обл.",
     "490068": "Калининградская обл.", "490067": "Кировская обл.", "2019951": "Якутия",
-    "831129": "Архангельская обл.", "471456": "Москва", "471457": "Московская обл.",
-    "506117": "Москва", "819552": "Подмосковье", "548391": "Мурманская обл.",
-    "548392": "Ленинградская обл.", "512053": "Воронежская обл.", "512052": "Санкт-Петербург",
-    "542464": "Саратовская обл.", "542463": "Московская обл.", "513898": "Ленинградская обл.",
-    "513896": "Москва", "1490277": "Свердловская обл.", "1490281": "Свердловская обл.",
-    "697593": "Николаевская обл.", "697592": "Луганская обл.", "703646": "Донецкая обл.",
-    "695357": "Донецкая обл.", "707752": "Хмельницкая обл.", "708313": "Львовская обл.",
-    "1524298": "Павлодарская обл.", "1525462": "Туркестанская обл.",
+    "831129": "Архангельская обл.", "548391": "Мурманская обл.", "548392": "Ленинградская обл.",
+    "512053": "Воронежская обл.", "512052": "Санкт-Петербург", "542464": "Саратовская обл.",
+    "542463": "Московская обл.", "697593": "Николаевская обл.", "697592": "Луганская обл.",
+    "703646": "Донецкая обл.", "695357": "Донецкая обл.", "707752": "Хмельницкая обл.",
+    "708313": "Львовская обл.", "1524298": "Павлодарская обл.", "1525462": "Туркестанская обл.",
     "608359": "Актюбинская обл.", "608362": "Атырауская обл.",
 }
 
@@ -436,10 +442,35 @@ def position_text(lat, lon, decimals):
                                fixed(abs(lon), decimals), "в. д." if lon >= 0 else "з. д.")
 
 
-def city_lines(src):
+# GeoNames feature codes of places that are not settlements of their own:
+# PPLX a section of a populated place (the districts of Moscow, Saint
+# Petersburg and other cities), PPLH a historical populated place.
+NOT_A_CITY_FEATURES = {"PPLX", "PPLH"}
+# Separate towns that the source files under those codes all the same (by
+# GeoNames id): Yurga (Kemerovo region, PPLH at the town's own position),
+# Tekeli (Almaty region, a town 40 km from the city it reports to) and
+# Razumnoye (an urban settlement of the Belgorod district beside the city).
+SEPARATE_TOWNS = {"1485724", "1518296", "502400"}
+
+
+def city_records(src):
+    """The source's rows that are settlements of their own."""
     path = os.path.join(src, "cities", "cities_ru_cis_capitals.csv")
     with open(path, encoding="utf-8") as f:
         records = list(csv.DictReader(f))
+    kept = [r for r in records
+            if r["feature"] not in NOT_A_CITY_FEATURES or r["geonameid"] in SEPARATE_TOWNS]
+    dropped = {}
+    for r in records:
+        if r not in kept:
+            dropped[r["feature"]] = dropped.get(r["feature"], 0) + 1
+    print("Cities: %d of %d rows kept; dropped %s" % (
+        len(kept), len(records), ", ".join("%d %s" % (n, f) for f, n in sorted(dropped.items()))))
+    return kept
+
+
+def city_lines(src):
+    records = city_records(src)
     cities = []
     for rec in records:
         name = clean_text(rec["name_ru"])
@@ -465,6 +496,7 @@ def city_lines(src):
     for c in cities:
         key = (c["name"], c["country"])
         per_country[key] = per_country.get(key, 0) + 1
+    regions_used = set()
     for c in cities:
         c["bracket"] = ""
         if count[c["name"]] > 1:
@@ -476,6 +508,10 @@ def city_lines(src):
                     raise SystemExit("city %s (%s, %s %s): no region to tell it apart" % (
                         c["id"], c["name"], c["lat"], c["lon"]))
                 c["bracket"] += ", " + CITY_REGIONS[c["id"]]
+                regions_used.add(c["id"])
+    if regions_used != set(CITY_REGIONS):
+        raise SystemExit("regions given for names that do not repeat: %s" % sorted(
+            set(CITY_REGIONS) - regions_used))
     # Places the source lists twice in one region (or whose region is not
     # certain) are told apart by their position.
     for decimals in (2, 3):

@@ -42,6 +42,10 @@ void PrintHelp(std::ostream& os) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // The program's names, so that the per-user data folder of the folder rule
+  // is the program's own.
+  QCoreApplication::setApplicationName(QStringLiteral("Nocturnia"));
+  QCoreApplication::setOrganizationName(QStringLiteral("Nocturnia"));
   if (argc < 2) {
     PrintHelp(std::cerr);
     return 2;

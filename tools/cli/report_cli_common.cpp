@@ -5,8 +5,8 @@
 
 #include <charconv>
 
-#include <QCoreApplication>
-#include <QStandardPaths>
+#include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <iostream>
@@ -84,15 +84,28 @@ double CliStandardUtcHours() {
 }
 
 QString CliProgramFolder(const TCliOptions& opt) {
-  return ChooseProgramFolder(QString::fromStdString(opt.Text("program-folder").value_or("")),
-                             qEnvironmentVariable("NOCTURNIA_PROGRAM_FOLDER"),
-                             QCoreApplication::applicationDirPath(),
-                             QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+  return SetUpProgramFolder(QString::fromStdString(opt.Text("program-folder").value_or("")));
 }
 
-void LoadCliDeltaT(const QString& folder) {
+namespace {
+
+// A catalogue of the program folder; a note on stderr when it is not there.
+TStringList LoadCliCatalogue(const QString& folder, const QString& name, const char* consequence) {
   TStringList lines;
-  LoadListFile(lines, folder + QStringLiteral("/DeltaT.dat"));
+  const QString path = folder + u'/' + name;
+  if (!QFileInfo::exists(path)) {
+    std::cerr << "nocturnia-cli: no \"" << name.toStdString() << "\" in the program folder "
+              << QDir::toNativeSeparators(folder).toStdString() << ": " << consequence << "\n";
+    return lines;
+  }
+  LoadListFile(lines, path);
+  return lines;
+}
+
+}  // namespace
+
+void LoadCliDeltaT(const QString& folder) {
+  const TStringList lines = LoadCliCatalogue(folder, QStringLiteral("DeltaT.dat"), "ΔT is taken as 0 s");
   std::vector<std::string> rows;
   rows.reserve(lines.size());
   for (const QString& l : lines) rows.push_back(l.toStdString());
@@ -100,9 +113,7 @@ void LoadCliDeltaT(const QString& folder) {
 }
 
 QStringList LoadCliStarLines(const QString& folder) {
-  TStringList lines;
-  LoadListFile(lines, folder + QStringLiteral("/Звезды.txt"));
-  return lines;
+  return LoadCliCatalogue(folder, QStringLiteral("Звезды.txt"), "no star is known by name");
 }
 
 std::string JsonNumber(double v) {

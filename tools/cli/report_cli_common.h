@@ -32,12 +32,14 @@ const char* CliBodyAlias(TBody body);
 // out), the program's default of "UTC".
 double CliStandardUtcHours();
 
-// The program folder: --program-folder, NOCTURNIA_PROGRAM_FOLDER, the
-// executable's folder, the per-user data folder.
+// The program folder, chosen and set up exactly as the program does it
+// (SetUpProgramFolder): --program-folder, NOCTURNIA_PROGRAM_FOLDER, the
+// executable's folder if writable, the per-user data folder; a folder other
+// than the executable's gets the shipped catalogues copied in.
 QString CliProgramFolder(const TCliOptions& opt);
 
-// The ΔT table "DeltaT.dat" and the star catalogue "Звезды.txt" of the folder
-// (absent files give empty lists).
+// The ΔT table "DeltaT.dat" and the star catalogue "Звезды.txt" of the folder.
+// An absent file gives an empty list and a note on stderr saying so.
 void LoadCliDeltaT(const QString& folder);
 QStringList LoadCliStarLines(const QString& folder);
 

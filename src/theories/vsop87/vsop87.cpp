@@ -158,7 +158,13 @@ TVector3 Vsop87EvaluateFile(const std::string& path, double jd, double& equinoxJ
 TVector3 Vsop87Compute(char letter, int body, double jd, double& equinoxJd) {
   letter = UpperLetter(letter);
   equinoxJd = EquinoxOf(letter, jd);
-  if (body <= 0 || body > 8 || Vsop87Folder.empty()) return {};
+  if (body <= 0 || body > 8) return {};
+  // No folder is no data: say which file is missing rather than hand back a
+  // zero vector that would pass for a position.
+  if (Vsop87Folder.empty()) {
+    ReportMissingFile(Vsop87FileName(letter, body));
+    return {};
+  }
   if (!Vsop87InMemory) return Vsop87EvaluateFile(Vsop87FileName(letter, body), jd, equinoxJd);
   const char version = IsVersionLetter(letter) ? letter : '.';
   const double t = (jd - 2451545.0) / 365250.0;

@@ -18,7 +18,8 @@
 #include "core/vector3.h"
 #include "theories/theory_errors.h"
 
-// Folder of the files; empty: the theory is not available (zero results).
+// Folder of the files; empty: the theory is not available (every evaluation
+// reports its file missing).
 extern std::string Vsop87Folder;
 // True while the 50 files are held in memory.
 extern bool Vsop87InMemory;
@@ -47,9 +48,10 @@ void Vsop87Clear();
 TVector3 Vsop87EvaluateFile(const std::string& path, double jd, double& equinoxJd);
 
 // Heliocentric position of a body (index 0..8) by the version letter at jd
-// (TDB), same result form as Vsop87EvaluateFile.  Index 0 (the Sun) and an
-// empty folder give the zero vector.  The entry of the ephemeris service:
-// 'A' for a fixed equinox, 'C' for the equinox of date.
+// (TDB), same result form as Vsop87EvaluateFile.  Index 0 (the Sun) gives the
+// zero vector.  An empty folder reports the body's file as missing
+// ("Отсутствует файл:" and its name) and gives the zero vector.  The entry of
+// the ephemeris service: 'A' for a fixed equinox, 'C' for the equinox of date.
 TVector3 Vsop87Compute(char letter, int body, double jd, double& equinoxJd);
 
 // Terms held in memory and the bytes their table occupies.

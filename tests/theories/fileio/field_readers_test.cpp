@@ -90,6 +90,25 @@ TEST(ParseFileReal, AnswerToGoOnClearsTheText) {
   SetAskQuitOnErrorHandler(nullptr);
 }
 
+// "Да" is given once: the program is ending, later errors replace the text
+// but show no box.
+TEST(ParseFileReal, AnswerToQuitIsAskedOnce) {
+  TErrorTextGuard guard;
+  static int asked = 0;
+  asked = 0;
+  SetAskQuitOnErrorHandler([](const std::string&) {
+    ++asked;
+    return true;
+  });
+  EXPECT_EQ(ParseFileReal("abc"), 0.0);
+  EXPECT_TRUE(QuitChosen());
+  ErrorText = "Отсутствует файл:\r\nELP1";
+  AskQuitOnError();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(ErrorText, "Отсутствует файл:\r\nELP1" + kQuitQuestion);
+  SetAskQuitOnErrorHandler(nullptr);
+}
+
 TEST(ParseFileInteger, ReadsSignedFields) {
   TErrorTextGuard guard;
   EXPECT_EQ(ParseFileInteger("  -12"), -12);

@@ -50,8 +50,12 @@ class TErrorTextGuard {
   TErrorTextGuard() {
     SetAskQuitOnErrorHandler(nullptr);
     ErrorText.clear();
+    ResetQuitChosen();
   }
-  ~TErrorTextGuard() { ErrorText.clear(); }
+  ~TErrorTextGuard() {
+    ErrorText.clear();
+    ResetQuitChosen();
+  }
 };
 
 inline const std::string kQuitQuestion = "\r\n\r\nВы хотите выйти из программы?";

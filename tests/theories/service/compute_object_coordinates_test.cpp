@@ -20,6 +20,8 @@
 #include "theories/service/body_geocentric.h"
 #include "theories/service/compute_object_coordinates.h"
 #include "theories/service/service_hooks.h"
+#include "theories/theory_errors.h"
+#include "theories/vsop87/vsop87.h"
 
 namespace {
 
@@ -241,3 +243,47 @@ TEST(ComputeObjectCoordinates, HeartbeatShowsTheBodyAndMomentAtAModestPace) {
 }
 
 }  // namespace
+
+// VSOP87 chosen without its files: every planet it serves reports the missing
+// file through the error box instead of a position near the Earth's centre;
+// Pluto, whose Pluto95 series are compiled in, still gets its place (the Sun
+// then comes from the series, not from VSOP87).
+TEST(ComputeObjectCoordinates, Vsop87WithoutFilesReportsTheMissingFile) {
+  const std::string keptFolder = Vsop87Folder;
+  const bool keptInMemory = Vsop87InMemory;
+  Vsop87Folder.clear();
+  Vsop87InMemory = false;
+  ErrorText.clear();
+  TAstroTr vsop87 = Options(true, true, false);
+  vsop87.TheoryPlanet = tpVSOP87;
+  const double jd = 2460676.5;  // 1 January 2025, 0 h
+
+  static std::vector<std::string> asked;
+  asked.clear();
+  SetAskQuitOnErrorHandler([](const std::string& text) {
+    asked.push_back(text);
+    return false;  // "Нет": the computation goes on and the text is cleared
+  });
+  Compute(vsop87, obMars, jd);
+  SetAskQuitOnErrorHandler(nullptr);
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.front().rfind("Отсутствует файл:\r\nVSOP87C.", 0), 0u) << asked.front();
+  EXPECT_TRUE(ErrorText.empty());
+
+  // Without a handler (the command line) the text stays for the caller.
+  Compute(vsop87, obMars, jd);
+  EXPECT_EQ(ErrorText.rfind("Отсутствует файл:\r\n", 0), 0u) << ErrorText;
+  ErrorText.clear();
+
+  const TResult pluto = Compute(vsop87, obPluto, jd);
+  EXPECT_TRUE(ErrorText.empty()) << ErrorText;
+  const TResult plutoSeries = Compute(Options(true, true, false), obPluto, jd);
+  EXPECT_NEAR(pluto.geo.r, plutoSeries.geo.r, 1e-3);
+  const double cosAngle = (pluto.geo.x * plutoSeries.geo.x + pluto.geo.y * plutoSeries.geo.y +
+                           pluto.geo.z * plutoSeries.geo.z) / (pluto.geo.r * plutoSeries.geo.r);
+  EXPECT_LT(std::acos(std::fmin(cosAngle, 1.0)) * kDeg * 3600.0, 10.0);
+
+  Vsop87Folder = keptFolder;
+  Vsop87InMemory = keptInMemory;
+  ErrorText.clear();
+}

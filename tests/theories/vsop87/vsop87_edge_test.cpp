@@ -81,13 +81,20 @@ TEST_F(Vsop87EdgeTest, BodyZeroIsTheZeroVectorInBothModes) {
   EXPECT_EQ(ErrorText, "");
 }
 
-TEST_F(Vsop87EdgeTest, EmptyFolderGivesZeroAndNoMessage) {
+// Without a folder there is no theory: the body's file is reported missing
+// (as by VSOP2013 and ELP82B) instead of a zero vector passing for a place.
+TEST_F(Vsop87EdgeTest, EmptyFolderReportsTheMissingFile) {
   Vsop87Folder.clear();
-  double eq = 0;
-  const TVector3 r = Vsop87Compute('A', 3, 2451545.0, eq);
-  EXPECT_EQ(r.x, 0.0);
-  EXPECT_EQ(r.r, 0.0);
-  EXPECT_EQ(ErrorText, "");
+  for (int fast = 0; fast < 2; ++fast) {
+    Vsop87InMemory = fast != 0;
+    ErrorText.clear();
+    double eq = 0;
+    const TVector3 r = Vsop87Compute('A', 4, 2451545.0, eq);
+    EXPECT_EQ(r.r, 0.0);
+    EXPECT_EQ(ErrorText, "Отсутствует файл:\r\nVSOP87A.mar\r\n\r\nВы хотите выйти из программы?");
+  }
+  Vsop87InMemory = false;
+  ErrorText.clear();
 }
 
 TEST_F(Vsop87EdgeTest, EquinoxIsTheDateForCAndDOnly) {

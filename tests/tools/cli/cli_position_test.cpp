@@ -148,6 +148,28 @@ TEST(CliPosition, FileTheoriesFromTheirFoldersAgreeWithTheSeries) {
   }
 }
 
+// VSOP87 chosen and no folder set for it (an empty program folder has no
+// "VSOP87.ini"): the missing file is reported and the exit status is 1, as
+// for the other file theories.  Pluto under VSOP87 is Pluto95, compiled in,
+// and still answers.
+TEST(CliPosition, Vsop87WithoutItsFolderIsAnError) {
+  const std::filesystem::path dir = std::filesystem::path(NOCTURNIA_CLI_WORK_DIR) / "empty-program-folder";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string folder = " --program-folder \"" + dir.string() + "\"";
+  const TRun mars = RunCli("position --body mars --jd 2460676.5 --planet-theory vsop87" + folder + kFixed);
+  EXPECT_EQ(mars.status, 1);
+  EXPECT_TRUE(mars.out.empty()) << mars.out;
+  EXPECT_NE(mars.err.find("Отсутствует файл:"), std::string::npos) << mars.err;
+  EXPECT_NE(mars.err.find("VSOP87C.mar"), std::string::npos) << mars.err;
+  const TRun pluto = RunCli("position --body pluto --jd 2460676.5 --planet-theory vsop87" + folder + kFixed);
+  const TRun plutoSeries = RunCli("position --body pluto --jd 2460676.5" + folder + kFixed);
+  ASSERT_EQ(pluto.status, 0) << pluto.err;
+  ASSERT_EQ(plutoSeries.status, 0) << plutoSeries.err;
+  EXPECT_NEAR(Field(pluto.out, "geo", "ra_deg"), Field(plutoSeries.out, "geo", "ra_deg"), 0.01);
+  EXPECT_NEAR(Field(pluto.out, "geo", "r"), Field(plutoSeries.out, "geo", "r"), 0.01);
+}
+
 TEST(CliPosition, MissingTheoryFilesAndBadTheoryFoldersAreReported) {
   const TRun missing = RunCli("position --body mars --jd 2451545 --planet-theory vsop2010 --theory-folder "
                               "vsop2010=/nonexistent/vsop2010" + kFixed);
