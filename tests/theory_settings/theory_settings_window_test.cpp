@@ -17,8 +17,10 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "common/list_files.h"
+#include "common/program_files.h"
 #include "tests/dialogs/modal_driver.h"
 #include "tests/network/loopback_http_server.h"
 #include "theory_settings/theory_settings_window.h"
@@ -285,6 +287,64 @@ TEST(Form11, Picture) {
   const QPixmap shot = f.w->grab();
   EXPECT_EQ(shot.size(), QSize(655, 246));
   EXPECT_TRUE(shot.save(QStringLiteral(NOCTURNIA_SHOT_DIR "/theory-settings.png"), "PNG"));
+}
+
+}  // namespace
+
+namespace {
+
+// "Прервать" during a stalled transfer stops the download and says so.
+TEST(Form11, CancelDuringTheDownloadStopsAndSaysSo) {
+  TLoopbackHttpServer server;
+  TLoopbackRoute stalled;
+  stalled.Body = "part";
+  stalled.AnnouncedLength = 1000;
+  stalled.Stall = true;
+  const QStringList files = TheoryFileNames(TFileTheory::Vsop2013);
+  server.SetRoute(u"/v/"_s + files[0], stalled);
+  TFixture f(Vsop2013());
+  TForm11& w = *f.w;
+  w.StallTimeoutMs = 60000;
+  w.ComboBox1->setEditText(server.Root() + u"/v"_s);
+  QString warning;
+  WhenModal([&](QWidget* question) {
+    Click(question, u"Button1"_s);
+    QTimer::singleShot(300, &w, [&] { w.CancelButton->click(); });
+    WhenModal([&](QWidget* message) {
+      warning = MessageText(message);
+      Click(message, u"Button1"_s);
+    });
+  });
+  w.Button1->click();
+  EXPECT_EQ(server.Requests(), QStringList{u"/v/"_s + files[0]});
+  EXPECT_TRUE(warning.startsWith(u"Скачивание прервано."_s)) << warning.toStdString();
+  EXPECT_TRUE(warning.contains(u"Не начаты: 8"_s)) << warning.toStdString();
+  EXPECT_FALSE(QFile::exists(f.Path(u"VSOP2013/"_s + files[0])));
+  EXPECT_EQ(w.MissingCount, 9);
+}
+
+// OK with "save": the options go to the program's settings list.
+TEST(Form11, ShowReturnsTheOptionsAndSavesThem) {
+  TAstroTr at;
+  at.Parallax = true;
+  WhenModal([](QWidget* window) {
+    auto* form = qobject_cast<QDialog*>(window);
+    ASSERT_NE(form, nullptr);
+    form->findChild<QCheckBox*>(u"CheckBox3"_s)->setChecked(false);
+    form->findChild<QRadioButton*>(u"RadioGroup3Item1"_s)->click();
+    form->findChild<QLineEdit*>(u"Edit2"_s)->setText(u"1950"_s);
+    Click(window, u"Button5"_s);
+  });
+  ASSERT_TRUE(Form11Show(at, true));
+  EXPECT_FALSE(at.Parallax);
+  EXPECT_EQ(at.Equinox, "1950");
+  EXPECT_TRUE(SettingsList.contains(u"Equinox=1950"_s)) << SettingsList.join(u'|').toStdString();
+  EXPECT_TRUE(SettingsList.contains(u"TheoryPlanet=0"_s));
+
+  WhenModal([](QWidget* window) { Click(window, u"Button6"_s); });
+  TAstroTr unchanged = at;
+  EXPECT_FALSE(Form11Show(unchanged, false));
+  EXPECT_EQ(unchanged.Equinox, "1950");
 }
 
 }  // namespace
