@@ -41,6 +41,7 @@
 #include "dialogs/pending_events.h"
 #include "theories/service/load_theories.h"
 #include "theories/theory_errors.h"
+#include "theory_settings/theory_settings_window.h"
 
 namespace {
 
@@ -271,8 +272,14 @@ void TForm7::BuildControls() {
   Button3 = new QPushButton(QStringLiteral("Основные настройки..."), Client);
   Button3->setObjectName(QStringLiteral("Button3"));
   Button3->setGeometry(780, 40, 150, 22);
-  // The theory settings dialog is not part of the program yet.
-  Button3->setEnabled(false);
+  // The options of this window only; the theories they name are loaded at
+  // once, with the progress in the main window's status bar.
+  connect(Button3, &QPushButton::clicked, this, [this] {
+    if (!Form11Show(AstroTr, false)) return;
+    LoadedTheories = AstroTr;
+    ProgressTarget = 1;
+    LoadTheories();
+  });
 
   LayOutRows();
 

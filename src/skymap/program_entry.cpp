@@ -15,6 +15,7 @@
 #include "skymap/skymap_state.h"
 #include "skymap/main_window.h"
 #include "theories/service/load_theories.h"
+#include "theories/fileio/table_cache.h"
 #include "theories/service/service_hooks.h"
 #include "theories/theory_errors.h"
 
@@ -71,6 +72,7 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
   InstallTextMessageDialogs();
   SetAskQuitOnErrorHandler(AskQuitBox);
   InstallServiceHooks();
+  PreparedTablesEnabled = true;
 
   TForm1 form;
 

@@ -86,7 +86,7 @@ TEST(Form7, DefaultsOfTheControls) {
   EXPECT_TRUE(f.RadioButton1->isChecked());
   EXPECT_FALSE(f.CheckBox2->isChecked());
   EXPECT_FALSE(f.CheckBox3->isChecked());
-  EXPECT_FALSE(f.Button3->isEnabled());
+  EXPECT_TRUE(f.Button3->isEnabled());
   EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
   EXPECT_EQ(f.Memo1->font().pixelSize(), 13);
   EXPECT_EQ(f.CalculatorItems.size(), 8);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli_options.h"
+#include "download_command.h"
 #include "events_command.h"
 #include "position_command.h"
 #include "report_command.h"
@@ -29,6 +30,7 @@ const TSubcommand kSubcommands[] = {
     {"position", "coordinates of a body at a moment (JSON)", RunPositionCommand, &kPositionUsage},
     {"report", "a report of the Calculations window (text lines)", RunReportCommand, &kReportUsage},
     {"events", "rising, transits and setting on one local day (JSON)", RunEventsCommand, &kEventsUsage},
+    {"download", "a theory's coefficient files from a web server", RunDownloadCommand, &kDownloadUsage},
 };
 
 void PrintHelp(std::ostream& os) {

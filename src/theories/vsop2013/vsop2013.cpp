@@ -8,6 +8,7 @@
 #include "theories/fileio/fast_sincos.h"
 #include "theories/fileio/field_readers.h"
 #include "theories/fileio/series_kernels.h"
+#include "theories/fileio/table_cache.h"
 #include "theories/fileio/text_buffer.h"
 #include "theories/vsop2013/vsop_elliptic.h"
 
@@ -221,19 +222,68 @@ void Clear(TVsopTheory& th) {
   th.InMemory = false;
 }
 
+// The prepared table beside the files (see table_cache.h).
+std::string CachePath(TVsopTheory& th) { return JoinFolder(th.Folder, std::string(th.Name) + ".nocturnia-table"); }
+std::string CacheTag(const TVsopTheory& th) {
+  return std::string(th.Name) + " table 1, " + std::to_string(sizeof(TVsopGroup)) + "-byte groups";
+}
+
+bool LoadCache(TVsopTheory& th, const std::vector<std::string>& sources) {
+  TTableCacheReader r;
+  if (!r.Open(CachePath(th), CacheTag(th), sources)) return false;
+  constexpr std::uint64_t kMaxTerms = 100'000'000;
+  bool ok = true;
+  for (auto& p : th.Planets) {
+    ok = ok && r.GetVector(p.Groups, kMaxTerms) && r.GetVector(p.Phase0, kMaxTerms) &&
+         r.GetVector(p.Rate, kMaxTerms) && r.GetVector(p.S, kMaxTerms) && r.GetVector(p.C, kMaxTerms) &&
+         r.GetValue(p.MaxPhase0) && r.GetValue(p.MaxRate);
+    if (!ok) break;
+    const std::size_t n = p.S.size();
+    ok = p.Phase0.size() == n && p.Rate.size() == n && p.C.size() == n;
+    for (const TVsopGroup& g : p.Groups)
+      ok = ok && g.Variable >= 1 && g.Variable <= 6 && g.Power <= 20 && std::uint64_t{g.First} + g.Count <= n;
+  }
+  if (ok && r.Finish()) return true;
+  for (auto& p : th.Planets) p.Clear();
+  return false;
+}
+
+void SaveCache(TVsopTheory& th, const std::vector<std::string>& sources) {
+  TTableCacheWriter w;
+  if (!w.Open(CachePath(th), CacheTag(th), sources)) return;
+  for (const auto& p : th.Planets) {
+    w.PutVector(p.Groups);
+    w.PutVector(p.Phase0);
+    w.PutVector(p.Rate);
+    w.PutVector(p.S);
+    w.PutVector(p.C);
+    w.PutValue(p.MaxPhase0);
+    w.PutValue(p.MaxRate);
+  }
+  w.Commit();
+}
+
 void LoadAll(TVsopTheory& th, TProgressCallback progress) {
   Clear(th);
   th.InMemory = true;
+  std::vector<std::string> sources;
+  for (int i = 1; i <= 9; ++i) sources.push_back(VsopFileName(th.Folder, th.Name, i));
+  if (LoadCache(th, sources)) {
+    if (progress != nullptr) progress(1.0);
+    return;
+  }
   std::string text;
+  bool complete = true;
   for (int i = 1; i <= 9; ++i) {
-    const std::string path = VsopFileName(th.Folder, th.Name, i);
+    const std::string& path = sources[i - 1];
     if (!ReadWholeFile(path, text)) {
+      complete = false;
       ReportMissingFile(path);
       if (!ErrorText.empty()) return;
       continue;
     }
     const double size = static_cast<double>(text.size());
-    ReadVsopText(
+    complete &= ReadVsopText(
         th, text, path, [&th](int ip) { return &th.Planets[ip - 1]; },
         [&](std::size_t pos) {
           if (progress != nullptr) progress((static_cast<double>(pos) / size + (i - 1)) / 9.0);
@@ -247,6 +297,7 @@ void LoadAll(TVsopTheory& th, TProgressCallback progress) {
     p.S.shrink_to_fit();
     p.C.shrink_to_fit();
   }
+  if (complete) SaveCache(th, sources);
 }
 
 bool Elements(TVsopTheory& th, int planet, double jd, double el[6]) {

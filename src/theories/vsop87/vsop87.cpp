@@ -1,8 +1,11 @@
 #include "theories/vsop87/vsop87.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <vector>
 
+#include "theories/fileio/table_cache.h"
 #include "theories/fileio/text_buffer.h"
 #include "theories/vsop87/vsop87_series.h"
 
@@ -84,13 +87,16 @@ std::string Vsop87FileName(char letter, int body) {
   return JoinFolder(Vsop87Folder, name);
 }
 
-void Vsop87LoadFile(const std::string& path) {
+namespace {
+
+// One file into the table; false if it was missing or reading stopped.
+bool LoadFileInto(const std::string& path) {
   std::string text;
   if (!ReadWholeFile(path, text)) {
     ReportMissingFile(path);
-    return;
+    return false;
   }
-  ParseVsop87Text(text, path, [](const TVsop87Term& t, int, int) {
+  return ParseVsop87Text(text, path, [](const TVsop87Term& t, int, int) {
     if (!ValidCoordinate(t.Coordinate, t.Power)) return false;
     if (t.Coordinate < 1 || t.Coordinate > 6) return true;
     if (t.Version < 0 || t.Version >= kVersions || t.Body < 0 || t.Body >= kBodyCodes) {
@@ -102,6 +108,54 @@ void Vsop87LoadFile(const std::string& path) {
   });
 }
 
+// The prepared table beside the files (see table_cache.h).
+std::string CachePath() { return JoinFolder(Vsop87Folder, "VSOP87.nocturnia-table"); }
+std::string CacheTag() { return "VSOP87 table 1, " + std::to_string(sizeof(TVsop87Group)) + "-byte groups"; }
+
+bool LoadCache(const std::vector<std::string>& sources) {
+  TTableCacheReader r;
+  if (!r.Open(CachePath(), CacheTag(), sources)) return false;
+  constexpr std::uint64_t kMaxTerms = 10'000'000;
+  bool ok = true;
+  for (auto& row : g_table) {
+    for (auto& p : row) {
+      ok = ok && r.GetVector(p.Groups, kMaxTerms) && r.GetVector(p.A, kMaxTerms) && r.GetVector(p.B, kMaxTerms) &&
+           r.GetVector(p.C, kMaxTerms) && r.GetVector(p.AC, kMaxTerms) && r.GetValue(p.MaxAbsB) &&
+           r.GetValue(p.MaxAbsC);
+      if (!ok) break;
+      const std::size_t n = p.A.size();
+      ok = p.B.size() == n && p.C.size() == n && p.AC.size() == n;
+      for (const TVsop87Group& g : p.Groups)
+        ok = ok && g.Coordinate >= 1 && g.Coordinate <= 6 && g.Power <= 9 && std::uint64_t{g.First} + g.Count <= n;
+    }
+  }
+  if (ok && r.Finish()) return true;
+  for (auto& row : g_table)
+    for (auto& series : row) series.Clear();
+  return false;
+}
+
+void SaveCache(const std::vector<std::string>& sources) {
+  TTableCacheWriter w;
+  if (!w.Open(CachePath(), CacheTag(), sources)) return;
+  for (const auto& row : g_table) {
+    for (const auto& p : row) {
+      w.PutVector(p.Groups);
+      w.PutVector(p.A);
+      w.PutVector(p.B);
+      w.PutVector(p.C);
+      w.PutVector(p.AC);
+      w.PutValue(p.MaxAbsB);
+      w.PutValue(p.MaxAbsC);
+    }
+  }
+  w.Commit();
+}
+
+}  // namespace
+
+void Vsop87LoadFile(const std::string& path) { LoadFileInto(path); }
+
 void Vsop87Clear() {
   for (auto& row : g_table)
     for (auto& series : row) series.Clear();
@@ -112,22 +166,23 @@ void Vsop87LoadAll(TProgressCallback progress) {
   Vsop87Clear();
   Vsop87InMemory = true;
   const char letters[6] = {'.', 'A', 'B', 'C', 'D', 'E'};
-  int done = 0;
-  for (char letter : letters) {
-    for (int body = 1; body <= 8; ++body) {
-      const std::string path = Vsop87FileName(letter, body);
-      if (!ErrorText.empty()) return;
-      Vsop87LoadFile(path);
-      ++done;
-      if (progress != nullptr) progress(done / 50.0);
-    }
+  std::vector<std::string> sources;
+  for (char letter : letters)
+    for (int body = 1; body <= 8; ++body) sources.push_back(Vsop87FileName(letter, body));
+  sources.push_back(JoinFolder(Vsop87Folder, "VSOP87A.emb"));
+  sources.push_back(JoinFolder(Vsop87Folder, "VSOP87E.sun"));
+  if (LoadCache(sources)) {
+    if (progress != nullptr) progress(1.0);
+    return;
+  }
+  bool complete = true;
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    if (!ErrorText.empty()) return;
+    complete &= LoadFileInto(sources[i]);
+    if (progress != nullptr) progress(i + 2 < sources.size() ? (i + 1) / 50.0 : i + 1 == sources.size() ? 1.0 : 0.98);
   }
   if (!ErrorText.empty()) return;
-  Vsop87LoadFile(JoinFolder(Vsop87Folder, "VSOP87A.emb"));
-  if (progress != nullptr) progress(0.98);
-  if (!ErrorText.empty()) return;
-  Vsop87LoadFile(JoinFolder(Vsop87Folder, "VSOP87E.sun"));
-  if (progress != nullptr) progress(1.0);
+  if (complete) SaveCache(sources);
 }
 
 TVector3 Vsop87EvaluateFile(const std::string& path, double jd, double& equinoxJd) {

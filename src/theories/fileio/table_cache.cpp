@@ -1,0 +1,127 @@
+#include "theories/fileio/table_cache.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+bool PreparedTablesEnabled = false;
+
+namespace {
+
+constexpr char kMagic[8] = {'N', 'O', 'C', 'T', 'T', 'A', 'B', '1'};
+
+// A quick 64-bit checksum, word by word; it only has to notice damage.
+std::uint64_t Mix(std::uint64_t h, const void* data, std::size_t bytes) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  std::size_t i = 0;
+  for (; i + 8 <= bytes; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+  }
+  for (; i < bytes; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
+  return h ^ bytes;
+}
+
+// Size and modification time of each source; false if one is missing.
+bool Stamps(const std::vector<std::string>& sources, std::vector<std::int64_t>& out) {
+  out.clear();
+  for (const std::string& s : sources) {
+    std::error_code ec;
+    const std::filesystem::path path(s);
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return false;
+    const auto time = std::filesystem::last_write_time(path, ec);
+    if (ec) return false;
+    out.push_back(static_cast<std::int64_t>(size));
+    out.push_back(static_cast<std::int64_t>(time.time_since_epoch().count()));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool TTableCacheWriter::Open(const std::string& path, const std::string& tag,
+                             const std::vector<std::string>& sources) {
+  std::vector<std::int64_t> stamps;
+  if (!PreparedTablesEnabled || !Stamps(sources, stamps)) return false;
+  m_path = path;
+  m_temp = path + ".tmp";
+  m_file = std::fopen(m_temp.c_str(), "wb");
+  if (m_file == nullptr) return false;
+  m_ok = true;
+  Put(kMagic, sizeof kMagic);
+  PutValue<std::uint64_t>(tag.size());
+  Put(tag.data(), tag.size());
+  PutVector(stamps);
+  return m_ok;
+}
+
+void TTableCacheWriter::Put(const void* data, std::size_t bytes) {
+  if (!m_ok) return;
+  m_hash = Mix(m_hash, data, bytes);
+  if (bytes != 0 && std::fwrite(data, 1, bytes, m_file) != bytes) m_ok = false;
+}
+
+bool TTableCacheWriter::Commit() {
+  if (m_file == nullptr) return false;
+  const std::uint64_t hash = m_hash;
+  if (m_ok && std::fwrite(&hash, 1, sizeof hash, m_file) != sizeof hash) m_ok = false;
+  if (std::fclose(m_file) != 0) m_ok = false;
+  m_file = nullptr;
+  std::error_code ec;
+  if (m_ok) std::filesystem::rename(m_temp, m_path, ec);
+  if (!m_ok || ec) {
+    std::filesystem::remove(m_temp, ec);
+    m_ok = false;
+  }
+  return m_ok;
+}
+
+TTableCacheWriter::~TTableCacheWriter() {
+  if (m_file != nullptr) {
+    std::fclose(m_file);
+    std::error_code ec;
+    std::filesystem::remove(m_temp, ec);
+  }
+}
+
+bool TTableCacheReader::Open(const std::string& path, const std::string& tag,
+                             const std::vector<std::string>& sources) {
+  std::vector<std::int64_t> stamps;
+  if (!PreparedTablesEnabled || !Stamps(sources, stamps)) return false;
+  m_file = std::fopen(path.c_str(), "rb");
+  if (m_file == nullptr) return false;
+  m_ok = true;
+  char magic[sizeof kMagic];
+  std::string storedTag;
+  std::vector<std::int64_t> storedStamps;
+  if (!Get(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof kMagic) != 0) return m_ok = false;
+  std::uint64_t tagSize = 0;
+  if (!GetValue(tagSize) || tagSize != tag.size()) return m_ok = false;
+  storedTag.resize(tagSize);
+  if (!Get(storedTag.data(), tagSize) || storedTag != tag) return m_ok = false;
+  if (!GetVector(storedStamps, 2 * sources.size()) || storedStamps != stamps) return m_ok = false;
+  return true;
+}
+
+bool TTableCacheReader::Get(void* data, std::size_t bytes) {
+  if (!m_ok) return false;
+  if (bytes != 0 && std::fread(data, 1, bytes, m_file) != bytes) return m_ok = false;
+  m_hash = Mix(m_hash, data, bytes);
+  return true;
+}
+
+bool TTableCacheReader::Finish() {
+  if (!m_ok) return false;
+  std::uint64_t stored = 0;
+  char extra;
+  const bool intact = std::fread(&stored, 1, sizeof stored, m_file) == sizeof stored && stored == m_hash &&
+                      std::fread(&extra, 1, 1, m_file) == 0;
+  return m_ok = intact;
+}
+
+TTableCacheReader::~TTableCacheReader() {
+  if (m_file != nullptr) std::fclose(m_file);
+}
