@@ -23,6 +23,10 @@ class TFigureProjector {
  public:
   explicit TFigureProjector(const TMapFrame& f) : m_f(f), m_view(f.a, f.b, f.c, f.s, f.w, f.h) {}
   TProjected Project(double a, double b) const {
+    // The figures join the stars, so they move with them.
+    const TVector3 p = ApplyStarPlace(m_f.stars, VecFromPolar(TSpherical{a, b, 1.0}));
+    a = p.phi;
+    b = p.theta;
     double lambda = a * kDeg, phi = b * kDeg;
     if (m_f.system == 2) {
       const TMapHorizontal hz = MapHorizontal(a, b, m_f.refraction, m_f.lat, m_f.lon, m_f.jd);

@@ -40,6 +40,7 @@ TMapFrame MapFrameFromState(int w, int h) {
   f.jd = CurrentJD;
   f.lat = GeoSch;
   f.lon = GeoDolg;
+  f.stars = StarPlaceTransform(AstroTr, CurrentJD + DeltaTAt(CurrentJD) / 86400.0);
   return f;
 }
 
@@ -103,6 +104,7 @@ void TSkyMap::Zwezdy(const TMapFrame& f, double key) {
     starLayer = true;
     if (!m_picture.isDetached()) m_picture.detach();
     m_stars.Update(StarLines, StarTable, MethodZw);
+    m_stars.Place(f.stars);
     DrawStarLayer(m_picture, f, m_stars, ColourOf(clZwezda), HoverNames);
     m_constellations.Update(ConstellationLines);
     TConstellationStyle style;

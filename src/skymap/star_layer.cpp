@@ -60,14 +60,39 @@ void TStarCatalogue::Rebuild(const QStringList& starLines, const QVector<TZwezd>
   m_lines = starLines;
   m_table = starTable;
   m_stars.clear();
+  m_placed = false;
   m_names.clear();
   const qsizetype n = methodZw == 1 ? starTable.size() : starLines.size();
   m_stars.reserve(static_cast<size_t>(n));
   m_names.reserve(n);
   for (qsizetype i = 0; i < n; ++i) {
     const TZwezd z = methodZw == 1 ? starTable[i] : ParseStarLine(starLines[i]);
-    m_stars.push_back(TStar{z.a, z.b, z.a * kDeg, z.b * kDeg, z.m});
+    m_stars.push_back(TStar{z.a, z.b, z.a * kDeg, z.b * kDeg, z.m, VecFromPolar(TSpherical{z.a, z.b, 1.0})});
     m_names.append(StarHoverName(z));
+  }
+}
+
+namespace {
+
+bool SameTransform(const TStarPlaceTransform& a, const TStarPlaceTransform& b) {
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k)
+      if (a.Rotation.m[i][k] != b.Rotation.m[i][k]) return false;
+  return a.Aberration.x == b.Aberration.x && a.Aberration.y == b.Aberration.y && a.Aberration.z == b.Aberration.z;
+}
+
+}  // namespace
+
+void TStarCatalogue::Place(const TStarPlaceTransform& transform) {
+  if (m_placed && SameTransform(transform, m_transform)) return;
+  m_placed = true;
+  m_transform = transform;
+  for (TStar& st : m_stars) {
+    const TVector3 p = ApplyStarPlace(transform, st.j2000);
+    st.ra = p.phi;
+    st.dec = p.theta;
+    st.raDeg = p.phi * kDeg;
+    st.decDeg = p.theta * kDeg;
   }
 }
 

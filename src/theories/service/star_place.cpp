@@ -1,0 +1,40 @@
+#include "theories/service/star_place.h"
+
+#include <cmath>
+
+#include "core/astro_constants.h"
+#include "core/frames.h"
+#include "core/nutation.h"
+#include "core/precession.h"
+#include "core/scalar_math.h"
+#include "theories/mp/kepler_orbit.h"
+#include "theories/service/compute_object_coordinates.h"
+
+TStarPlaceTransform StarPlaceTransform(const TAstroTr& options, double jdE) {
+  const double T = JulianCenturies(jdE);
+  TStarPlaceTransform s;
+  // To the mean equator of date, as a body of a J2000.0 theory is carried
+  // by the service; the true equator with nutation.
+  TMatrix3 m = PrecessionMatrixEqu(0.0, T);
+  if (options.Nut) m = MatMul(NutationMatrix(T), m);
+  const double target = EquinoxTargetJd(options.Equinox, jdE);
+  if (std::fabs(target - jdE) > 1.0) m = MatMul(PrecessionMatrixEqu(T, JulianCenturies(target)), m);
+  s.Rotation = m;
+  if (options.Light) {
+    // The Earth's velocity of the Kepler orbit the light-time correction of
+    // the bodies uses, ecliptic of date -> J2000.0 equator.
+    const TVector3 v = MatVec(PrecessionMatrixEqu(T, 0.0), MatVec(EclToEquMatrix(T), KeplerVelocity(3, T)));
+    s.Aberration = VecDivide(v, kLightAuPerDay);
+  }
+  return s;
+}
+
+TVector3 ApplyStarPlace(const TStarPlaceTransform& transform, const TVector3& j2000) {
+  TVector3 u = VecAdd(j2000, transform.Aberration);
+  u = VecDivide(u, Norm(u));
+  return MatVec(transform.Rotation, u);
+}
+
+TVector3 StarPlace(const TAstroTr& options, double ra, double dec, double jdE) {
+  return ApplyStarPlace(StarPlaceTransform(options, jdE), VecFromPolar(TSpherical{ra, dec, 1.0}));
+}
