@@ -81,6 +81,10 @@ void TSkyMap::Sphere() {
   const unsigned char e = ++DrawEpoch;
   const TMapFrame f = MapFrameFromState(m_w, m_h);
   const double key = ViewKey(f);
+  // The stars stand at the places of the moment shown: once the moment or
+  // the options have moved them by half a pixel (precession, aberration),
+  // both layers are drawn anew; smaller steps leave the picture alone.
+  if (f.system != 0 && m_starsDrawn && StarPlaceDifference(f.stars, m_drawnStars) * f.s > 0.5) BackgroundKey = -1;
   if (key != BackgroundKey) {
     BackgroundKey = key;
     PrepareForDrawing();
@@ -105,6 +109,8 @@ void TSkyMap::Zwezdy(const TMapFrame& f, double key) {
     if (!m_picture.isDetached()) m_picture.detach();
     m_stars.Update(StarLines, StarTable, MethodZw);
     m_stars.Place(f.stars);
+    m_drawnStars = f.stars;
+    m_starsDrawn = true;
     DrawStarLayer(m_picture, f, m_stars, ColourOf(clZwezda), HoverNames);
     m_constellations.Update(ConstellationLines);
     TConstellationStyle style;

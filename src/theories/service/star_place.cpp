@@ -1,5 +1,6 @@
 #include "theories/service/star_place.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/astro_constants.h"
@@ -33,6 +34,16 @@ TVector3 ApplyStarPlace(const TStarPlaceTransform& transform, const TVector3& j2
   TVector3 u = VecAdd(j2000, transform.Aberration);
   u = VecDivide(u, Norm(u));
   return MatVec(transform.Rotation, u);
+}
+
+double StarPlaceDifference(const TStarPlaceTransform& a, const TStarPlaceTransform& b) {
+  double d = std::max({std::fabs(a.Aberration.x - b.Aberration.x), std::fabs(a.Aberration.y - b.Aberration.y),
+                       std::fabs(a.Aberration.z - b.Aberration.z)});
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k) d = std::max(d, std::fabs(a.Rotation.m[i][k] - b.Rotation.m[i][k]));
+  // Each component of the place sums three elements times the components
+  // of a unit vector, and the aberration adds to all three.
+  return 3.0 * d;
 }
 
 TVector3 StarPlace(const TAstroTr& options, double ra, double dec, double jdE) {

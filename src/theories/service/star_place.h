@@ -26,6 +26,11 @@ TStarPlaceTransform StarPlaceTransform(const TAstroTr& options, double jdE);
 // whose J2000.0 unit vector is j2000.
 TVector3 ApplyStarPlace(const TStarPlaceTransform& transform, const TVector3& j2000);
 
+// An upper bound of how far (radians) the two transforms put one star
+// apart: the largest difference of their matrix elements and aberration
+// components.
+double StarPlaceDifference(const TStarPlaceTransform& a, const TStarPlaceTransform& b);
+
 // Both at once for one star: ra, dec of J2000.0 (radians) -> the place
 // (phi = right ascension, theta = declination, r = 1).
 TVector3 StarPlace(const TAstroTr& options, double ra, double dec, double jdE);
