@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <numbers>
 
 #include "core/delta_t.h"
@@ -108,11 +109,13 @@ void TSkyMap::Zwezdy(const TMapFrame& f, double key) {
     starLayer = true;
     if (!m_picture.isDetached()) m_picture.detach();
     m_stars.Update(StarLines, StarTable, MethodZw);
-    m_stars.Place(f.stars);
+    const double halfPixel = 0.5 / std::max(f.s, 1.0);
+    m_stars.Place(f.stars, halfPixel);
     m_drawnStars = f.stars;
     m_starsDrawn = true;
     DrawStarLayer(m_picture, f, m_stars, ColourOf(clZwezda), HoverNames);
     m_constellations.Update(ConstellationLines);
+    m_constellations.Place(f.stars, halfPixel);
     TConstellationStyle style;
     style.lineColour = ColourOf(clLineZw);
     style.boundaryColour = ColourOf(clGranZw);

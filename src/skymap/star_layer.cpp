@@ -72,27 +72,14 @@ void TStarCatalogue::Rebuild(const QStringList& starLines, const QVector<TZwezd>
   }
 }
 
-namespace {
-
-bool SameTransform(const TStarPlaceTransform& a, const TStarPlaceTransform& b) {
-  for (int i = 0; i < 3; ++i)
-    for (int k = 0; k < 3; ++k)
-      if (a.Rotation.m[i][k] != b.Rotation.m[i][k]) return false;
-  return a.Aberration.x == b.Aberration.x && a.Aberration.y == b.Aberration.y && a.Aberration.z == b.Aberration.z;
-}
-
-}  // namespace
-
-void TStarCatalogue::Place(const TStarPlaceTransform& transform) {
-  if (m_placed && SameTransform(transform, m_transform)) return;
+void TStarCatalogue::Place(const TStarPlaceTransform& transform, double tolerance) {
+  if (m_placed && StarPlaceDifference(transform, m_transform) <= tolerance) return;
   m_placed = true;
   m_transform = transform;
   for (TStar& st : m_stars) {
-    const TVector3 p = ApplyStarPlace(transform, st.j2000);
-    st.ra = p.phi;
-    st.dec = p.theta;
-    st.raDeg = p.phi * kDeg;
-    st.decDeg = p.theta * kDeg;
+    ApplyStarPlace(transform, st.j2000.x, st.j2000.y, st.j2000.z, st.ra, st.dec);
+    st.raDeg = st.ra * kDeg;
+    st.decDeg = st.dec * kDeg;
   }
 }
 

@@ -38,9 +38,11 @@ class TStarCatalogue {
   // Brings the prepared stars up to date with the catalogue in either mode.
   void Update(const QStringList& starLines, const QVector<TZwezd>& starTable, int methodZw);
   // Carries every star to the places of a moment; the table is recomputed
-  // only when the transform (the epoch, the options) differs from the last
-  // one, so redraws of one moment cost nothing here.
-  void Place(const TStarPlaceTransform& transform);
+  // only when the transform (the epoch, the options) moves a star by more
+  // than tolerance (radians; the map passes half a pixel) from the places of
+  // the last one, so redraws of one moment, and the small steps of an
+  // animation, cost nothing here.
+  void Place(const TStarPlaceTransform& transform, double tolerance = 0.0);
   const std::vector<TStar>& Stars() const { return m_stars; }
   // Hover names by star index; "" for stars without one.
   const QStringList& Names() const { return m_names; }

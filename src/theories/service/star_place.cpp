@@ -36,6 +36,19 @@ TVector3 ApplyStarPlace(const TStarPlaceTransform& transform, const TVector3& j2
   return MatVec(transform.Rotation, u);
 }
 
+void ApplyStarPlace(const TStarPlaceTransform& transform, double x, double y, double z, double& ra, double& dec) {
+  x += transform.Aberration.x;
+  y += transform.Aberration.y;
+  z += transform.Aberration.z;
+  const double (&m)[3][3] = transform.Rotation.m;
+  const double px = m[0][0] * x + m[0][1] * y + m[0][2] * z;
+  const double py = m[1][0] * x + m[1][1] * y + m[1][2] * z;
+  const double pz = m[2][0] * x + m[2][1] * y + m[2][2] * z;
+  ra = std::atan2(py, px);
+  if (ra < 0) ra += kTwoPi;
+  dec = std::atan2(pz, std::hypot(px, py));
+}
+
 double StarPlaceDifference(const TStarPlaceTransform& a, const TStarPlaceTransform& b) {
   double d = std::max({std::fabs(a.Aberration.x - b.Aberration.x), std::fabs(a.Aberration.y - b.Aberration.y),
                        std::fabs(a.Aberration.z - b.Aberration.z)});

@@ -31,6 +31,11 @@ TVector3 ApplyStarPlace(const TStarPlaceTransform& transform, const TVector3& j2
 // components.
 double StarPlaceDifference(const TStarPlaceTransform& a, const TStarPlaceTransform& b);
 
+// The same for a unit vector given by its components, straight to the right
+// ascension in [0, 2pi) and the declination (radians): no polar forms in
+// between, for the map's thousands of stars.
+void ApplyStarPlace(const TStarPlaceTransform& transform, double x, double y, double z, double& ra, double& dec);
+
 // Both at once for one star: ra, dec of J2000.0 (radians) -> the place
 // (phi = right ascension, theta = declination, r = 1).
 TVector3 StarPlace(const TAstroTr& options, double ra, double dec, double jdE);
