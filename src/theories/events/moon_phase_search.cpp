@@ -51,10 +51,14 @@ double LatitudeOf(const void* context, double jd) {
 // with the light-time correction) turned to the ecliptic of date.
 double SunLongitude(TTheoryPlanet theoryPlanet, double jd) {
   const double T = JulianCenturies(jd);
-  if (theoryPlanet == tpMP || PlanetSlot(theoryPlanet) == nullptr) return SunPosition(T - kSunLightTimeCenturies).phi;
+  const double series = SunPosition(T - kSunLightTimeCenturies).phi;
+  if (theoryPlanet == tpMP || PlanetSlot(theoryPlanet) == nullptr) return series;
   TVector3 geo, helio;
   double frameJd = jd;
   BodyGeocentric(theoryPlanet, 'C', false, true, jd, 0, 3, geo, helio, frameJd);
+  // A theory without its files gives no Earth (the error is reported
+  // through the theories' error callback); the series keep the phases sound.
+  if (!(geo.r > 0.5)) return series;
   const double frameT = JulianCenturies(frameJd);
   TVector3 ecl = MatVec(EquToEclMatrix(frameT), geo);
   if (frameT != T) ecl = MatVec(PrecessionMatrixEcl(frameT, T), ecl);

@@ -11,8 +11,9 @@
 // longitude is common to both).  Moon: MoonGeocentric without nutation one
 // mean light time (1.28 s) earlier, turned to the ecliptic of its frame and
 // precessed to the equinox of date.  Sun: with tpMP (or a file theory that
-// is not available) SunPosition at T minus the light time of one au; with a
-// file theory BodyGeocentric of the Sun with light time, version 'C'.
+// is not built in or gives no Earth) SunPosition at T minus the light time of
+// one au; with a file theory BodyGeocentric of the Sun with light time,
+// version 'C'.
 double MoonSunElongation(TTheoryPlanet theoryPlanet, TTheoryMoon theoryMoon, double jd);
 // The same with the series' Sun.
 double MoonSunElongation(TTheoryMoon theoryMoon, double jd);

@@ -5,7 +5,9 @@
 // Polaris and Sirius at Moscow.  See tests/data/reference/README.md.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
