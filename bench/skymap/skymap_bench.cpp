@@ -93,6 +93,20 @@ void BM_MarkersOnlyEquatorial(benchmark::State& state) {
 }
 BENCHMARK(BM_MarkersOnlyEquatorial)->Unit(benchmark::kMillisecond);
 
+// A jump of the moment by a year on the equatorial map: the stars move
+// (precession), so both layers are drawn with the star table carried anew.
+void BM_NewYearEquatorial(benchmark::State& state) {
+  SetUpView(1);
+  TScreen screen;
+  screen.sky.Sphere();
+  for (auto _ : state) {
+    CurrentJD += 365.25;
+    BackgroundKey = StarsKey = -1;
+    screen.sky.Sphere();
+  }
+}
+BENCHMARK(BM_NewYearEquatorial)->Unit(benchmark::kMillisecond);
+
 void BM_FullRedrawHorizontal(benchmark::State& state) {
   SetUpView(2);
   TScreen screen;

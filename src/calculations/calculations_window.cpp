@@ -472,6 +472,7 @@ void TForm7::N13Click() {
   }
   TMoonPhasesReportInput in;
   in.Input = Input;
+  in.TheoryPlanet = AstroTr.TheoryPlanet;
   in.TheoryMoon = AstroTr.TheoryMoon;
   in.Phases = phases;
   in.WithWeekday = WithWeekday();

@@ -9,6 +9,7 @@
 #include "core/astro_constants.h"
 #include "core/horizon.h"
 #include "theories/service/compute_object_coordinates.h"
+#include "theories/service/star_place.h"
 
 namespace {
 
@@ -157,10 +158,12 @@ QStringList BuildCoordinatesSpanReport(const TCoordinatesSpanInput& in, const TR
   long long i = 0;
   do {
     TVector3 v[3];
+    const double deltaT = CalcDeltaT(in.AutoDeltaT, in.FixedDeltaT, jd);
     if (star) {
-      v[frHor] = HorizonVector(starDirection, c.Latitude, c.Longitude, jd - 2400000.5);
+      // The catalogue's place carried to the moment as the bodies are.
+      const TVector3 place = ApplyStarPlace(StarPlaceTransform(in.Options, jd + deltaT / 86400.0), starDirection);
+      v[frHor] = HorizonVector(place, c.Latitude, c.Longitude, jd - 2400000.5);
     } else {
-      const double deltaT = CalcDeltaT(in.AutoDeltaT, in.FixedDeltaT, jd);
       ComputeObjectCoordinates(in.Options, body, c.Latitude, c.Longitude, deltaT, jd, jd, v[frHelio], v[frGeo],
                                v[frHor]);
     }

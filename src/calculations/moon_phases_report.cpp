@@ -49,7 +49,7 @@ QStringList BuildMoonPhasesReport(const TMoonPhasesReportInput& in, const TRepor
   int phase = 0;
   double guess = c.StartDate - 35;
   do {
-    const TMoonPhase found = FindMoonPhase(in.TheoryMoon, phase, guess);
+    const TMoonPhase found = FindMoonPhase(in.TheoryPlanet, in.TheoryMoon, phase, guess);
     const double local = found.Jd + c.TimeZone / 24;
     guess = local;
     if (local >= from && local <= to && (in.Phases & (1u << phase)) != 0) {

@@ -26,6 +26,7 @@ QString EclipseText(const QString& label);
 
 struct TMoonPhasesReportInput {
   TCalcInput Input;
+  TTheoryPlanet TheoryPlanet = tpMP;  // the Sun's theory
   TTheoryMoon TheoryMoon = tmMP;
   unsigned Phases = 15;  // selection bits
   bool WithWeekday = false;

@@ -13,8 +13,8 @@
 
 // Where a body stands at a moment: a function pointer plus a context, no
 // allocation.  Position(context, jd) returns the geocentric equatorial
-// position at the Julian day jd (the searches use the same number as
-// ephemeris time and as UT): phi = right ascension, theta = declination,
+// position at the Julian day jd, UT (a source built on the theories adds
+// Delta T itself): phi = right ascension, theta = declination,
 // both radians; r in units of KmPerUnit kilometres.
 struct TEquatorialSource {
   TVector3 (*Position)(const void* context, double jd) = nullptr;
@@ -41,8 +41,8 @@ struct TAltitudeSample {
 };
 
 // The body's altitude at the moment t = jd0 + hour/24 (jd0: Julian day,
-// hour: hours).  The same t is the theories' time and UT for the sidereal
-// time (no Delta T in the searches).  parallax: topocentric place for a
+// hour: hours), UT: the sidereal time is taken from it and the source is
+// asked for its place at it.  parallax: topocentric place for a
 // source with a distance (ellipsoid site of lat, lon).  lat, lon: radians,
 // north and east positive.
 TAltitudeSample SinAltitude(const TEquatorialSource& body, bool parallax, double lat, double lon, double hour,

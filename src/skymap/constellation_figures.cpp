@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <cmath>
 #include <numbers>
 
 #include "catalogs/constellation_lines.h"
@@ -73,6 +74,7 @@ void TConstellationFigures::Update(const QStringList& lines) {
   m_source = lines;
   m_valid = true;
   m_lines.clear();
+  m_placed = false;
   m_lines.reserve(static_cast<size_t>(lines.size()));
   for (const QString& text : lines) {
     TLine l;
@@ -104,8 +106,23 @@ void TConstellationFigures::Update(const QStringList& lines) {
         l.startsLine = FoldCaseUpper(FieldOf(text, 3)) == QStringView(kFigureStartMark);
         break;
     }
+    l.pa = l.a;
+    l.pb = l.b;
+    const double c = std::cos(l.b);
+    l.x = c * std::cos(l.a);
+    l.y = c * std::sin(l.a);
+    l.z = std::sin(l.b);
     m_lines.push_back(std::move(l));
   }
+}
+
+void TConstellationFigures::Place(const TStarPlaceTransform& transform, double tolerance) {
+  // The figures join the stars, so they move with them.
+  if (m_placed && StarPlaceDifference(transform, m_transform) <= tolerance) return;
+  m_placed = true;
+  m_transform = transform;
+  for (TLine& l : m_lines)
+    if (l.kind == kPoint || (l.kind == kHeader && l.hasLabel)) ApplyStarPlace(transform, l.x, l.y, l.z, l.pa, l.pb);
 }
 
 void LineSozw(QPainter& painter, const TMapFrame& f, const TConstellationFigures& figures,
@@ -129,7 +146,7 @@ void LineSozw(QPainter& painter, const TMapFrame& f, const TConstellationFigures
       case TConstellationFigures::kPoint:
         if (!inLines) break;
         if (l.startsLine) line.penUp = true;
-        line.Step(f, projector.Project(l.a, l.b));
+        line.Step(f, projector.Project(l.pa, l.pb));
         break;
       case TConstellationFigures::kBlank:
         break;
@@ -167,7 +184,7 @@ void GranSozw(QPainter& painter, const TMapFrame& f, const TConstellationFigures
         line.penUp = false;
         setWidth(l.name == style.highlighted ? 3 : 1);
         if (style.names && l.hasLabel) {
-          const TProjected q = projector.Project(l.a, l.b);
+          const TProjected q = projector.Project(l.pa, l.pb);
           if (q.visible) {
             line.Flush();
             painter.setPen(style.nameColour);
@@ -178,7 +195,7 @@ void GranSozw(QPainter& painter, const TMapFrame& f, const TConstellationFigures
         break;
       }
       case TConstellationFigures::kPoint:
-        if (inBoundary) line.Step(f, projector.Project(l.a, l.b));
+        if (inBoundary) line.Step(f, projector.Project(l.pa, l.pb));
         break;
       case TConstellationFigures::kBlank:
         break;

@@ -3,6 +3,8 @@
 // pixels wide, and the names.
 #pragma once
 
+#include "theories/service/star_place.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -22,15 +24,22 @@ class TConstellationFigures {
     bool startsLine = false;  // figure mark "Н" (either case)
     bool hasLabel = false;    // header: field 3 not empty
     double a = 0, b = 0;      // point (fields 1, 2) or label position (fields 3, 4), radians
+    double pa = 0, pb = 0;    // the same carried to the moment of the last Place() (a, b before any)
+    double x = 0, y = 0, z = 0;  // unit vector of (a, b)
     QString name;             // header: field 1 without its "#"
   };
   void Update(const QStringList& lines);
+  // Carries the points with the stars (see TStarCatalogue::Place, with the
+  // same tolerance).
+  void Place(const TStarPlaceTransform& transform, double tolerance = 0.0);
   const std::vector<TLine>& Lines() const { return m_lines; }
 
  private:
   QStringList m_source;
   bool m_valid = false;
   std::vector<TLine> m_lines;
+  bool m_placed = false;
+  TStarPlaceTransform m_transform{};
 };
 
 struct TConstellationStyle {

@@ -28,6 +28,7 @@
 #include "core/scalar_math.h"
 #include "core/sidereal_time.h"
 #include "dialogs/choose_from_list.h"
+#include "theories/service/star_place.h"
 #include "dialogs/date_picker.h"
 #include "calculations/calculations_window.h"
 #include "dialogs/html_page.h"
@@ -752,8 +753,11 @@ void TForm1::FindObject() {
                                .arg(chosen));
       return;
     }
-    const double ra = ReadReal(FieldOf(StarLines[found], 1));
-    const double dec = ReadReal(FieldOf(StarLines[found], 2));
+    // Where the map draws the star: its place of the moment.
+    const TVector3 place = StarPlace(AstroTr, ReadReal(FieldOf(StarLines[found], 1)),
+                                     ReadReal(FieldOf(StarLines[found], 2)), CurrentJD + DeltaTAt(CurrentJD) / 86400.0);
+    const double ra = place.phi;
+    const double dec = place.theta;
     if (s == 2) {
       const TMapHorizontal hz = MapHorizontal(ra, dec, RefractionOn, GeoSch, GeoDolg, CurrentJD);
       lambda = hz.A * kDeg;
@@ -799,8 +803,10 @@ void TForm1::FindConstellation() {
   if (index < 0) return;
   const QString header = ConstellationLines[index];
   if (FieldOf(header, 3).isEmpty()) return;
-  const double a = ReadReal(FieldOf(header, 3));
-  const double b = ReadReal(FieldOf(header, 4));
+  const TVector3 centre = StarPlace(AstroTr, ReadReal(FieldOf(header, 3)), ReadReal(FieldOf(header, 4)),
+                                    CurrentJD + DeltaTAt(CurrentJD) / 86400.0);
+  const double a = centre.phi;
+  const double b = centre.theta;
   double lambda = a * kDeg, phi = b * kDeg;
   if (s == 2) {
     const TMapHorizontal hz = MapHorizontal(a, b, RefractionOn, GeoSch, GeoDolg, CurrentJD);

@@ -4,6 +4,8 @@
 // on plain values.
 #pragma once
 
+#include "theories/service/star_place.h"
+
 struct TMapFrame {
   int system = 1;                   // 0 heliocentric ecliptic, 1 equatorial, 2 horizontal
   double a = 0, b = 0, c = 0;       // view angles of the system, degrees
@@ -14,6 +16,9 @@ struct TMapFrame {
   bool refraction = false;          // apparent altitudes in system 2
   double jd = 2451545.0;            // the moment shown, Julian day (UT)
   double lat = 0, lon = 0;          // observer, radians (east positive)
+  // The catalogue's J2000.0 places -> the places of the moment, with the
+  // corrections the bodies get (the main window's options, ET of the moment).
+  TStarPlaceTransform stars{{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, {}};
 };
 
 // The view key of a layer: A * 10 000 000 + B * 10 000 + C.

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <numbers>
 
 #include "core/delta_t.h"
@@ -40,6 +41,7 @@ TMapFrame MapFrameFromState(int w, int h) {
   f.jd = CurrentJD;
   f.lat = GeoSch;
   f.lon = GeoDolg;
+  f.stars = StarPlaceTransform(AstroTr, CurrentJD + DeltaTAt(CurrentJD) / 86400.0);
   return f;
 }
 
@@ -80,6 +82,10 @@ void TSkyMap::Sphere() {
   const unsigned char e = ++DrawEpoch;
   const TMapFrame f = MapFrameFromState(m_w, m_h);
   const double key = ViewKey(f);
+  // The stars stand at the places of the moment shown: once the moment or
+  // the options have moved them by half a pixel (precession, aberration),
+  // both layers are drawn anew; smaller steps leave the picture alone.
+  if (f.system != 0 && m_starsDrawn && StarPlaceDifference(f.stars, m_drawnStars) * f.s > 0.5) BackgroundKey = -1;
   if (key != BackgroundKey) {
     BackgroundKey = key;
     PrepareForDrawing();
@@ -103,8 +109,13 @@ void TSkyMap::Zwezdy(const TMapFrame& f, double key) {
     starLayer = true;
     if (!m_picture.isDetached()) m_picture.detach();
     m_stars.Update(StarLines, StarTable, MethodZw);
+    const double halfPixel = 0.5 / std::max(f.s, 1.0);
+    m_stars.Place(f.stars, halfPixel);
+    m_drawnStars = f.stars;
+    m_starsDrawn = true;
     DrawStarLayer(m_picture, f, m_stars, ColourOf(clZwezda), HoverNames);
     m_constellations.Update(ConstellationLines);
+    m_constellations.Place(f.stars, halfPixel);
     TConstellationStyle style;
     style.lineColour = ColourOf(clLineZw);
     style.boundaryColour = ColourOf(clGranZw);

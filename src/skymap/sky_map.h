@@ -71,5 +71,8 @@ class TSkyMap {
   bool m_markersPrepared = false;
   int m_completed = 0;
   TStarCatalogue m_stars;
+  // The transform the picture's stars and figures were drawn with.
+  TStarPlaceTransform m_drawnStars{};
+  bool m_starsDrawn = false;
   TConstellationFigures m_constellations;
 };

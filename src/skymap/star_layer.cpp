@@ -60,14 +60,26 @@ void TStarCatalogue::Rebuild(const QStringList& starLines, const QVector<TZwezd>
   m_lines = starLines;
   m_table = starTable;
   m_stars.clear();
+  m_placed = false;
   m_names.clear();
   const qsizetype n = methodZw == 1 ? starTable.size() : starLines.size();
   m_stars.reserve(static_cast<size_t>(n));
   m_names.reserve(n);
   for (qsizetype i = 0; i < n; ++i) {
     const TZwezd z = methodZw == 1 ? starTable[i] : ParseStarLine(starLines[i]);
-    m_stars.push_back(TStar{z.a, z.b, z.a * kDeg, z.b * kDeg, z.m});
+    m_stars.push_back(TStar{z.a, z.b, z.a * kDeg, z.b * kDeg, z.m, VecFromPolar(TSpherical{z.a, z.b, 1.0})});
     m_names.append(StarHoverName(z));
+  }
+}
+
+void TStarCatalogue::Place(const TStarPlaceTransform& transform, double tolerance) {
+  if (m_placed && StarPlaceDifference(transform, m_transform) <= tolerance) return;
+  m_placed = true;
+  m_transform = transform;
+  for (TStar& st : m_stars) {
+    ApplyStarPlace(transform, st.j2000.x, st.j2000.y, st.j2000.z, st.ra, st.dec);
+    st.raDeg = st.ra * kDeg;
+    st.decDeg = st.dec * kDeg;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogs/star_table.h"
+#include "theories/service/star_place.h"
 
 class QImage;
 class THoverNames;
@@ -29,12 +30,19 @@ int StarRadius(double zoom, double magnitude);
 class TStarCatalogue {
  public:
   struct TStar {
-    double ra, dec;        // radians
-    double raDeg, decDeg;  // degrees
+    double ra, dec;        // radians, the place of the last Place() (J2000.0 before any)
+    double raDeg, decDeg;  // degrees, the same
     double m;              // magnitude
+    TVector3 j2000;        // unit vector of the catalogue's place
   };
   // Brings the prepared stars up to date with the catalogue in either mode.
   void Update(const QStringList& starLines, const QVector<TZwezd>& starTable, int methodZw);
+  // Carries every star to the places of a moment; the table is recomputed
+  // only when the transform (the epoch, the options) moves a star by more
+  // than tolerance (radians; the map passes half a pixel) from the places of
+  // the last one, so redraws of one moment, and the small steps of an
+  // animation, cost nothing here.
+  void Place(const TStarPlaceTransform& transform, double tolerance = 0.0);
   const std::vector<TStar>& Stars() const { return m_stars; }
   // Hover names by star index; "" for stars without one.
   const QStringList& Names() const { return m_names; }
@@ -45,6 +53,8 @@ class TStarCatalogue {
   QStringList m_lines;
   QVector<TZwezd> m_table;
   std::vector<TStar> m_stars;
+  bool m_placed = false;
+  TStarPlaceTransform m_transform{};
   QStringList m_names;
 };
 

@@ -12,7 +12,18 @@
 #include "../dialogs/modal_driver.h"  // PrintTo for QString
 #include "calculations/calc_input.h"
 #include "common/text_messages.h"
+#include "core/delta_t.h"
 
+
+// Delta T of the program's table held at 69 s (the goldens' value, near the
+// present one) while the object lives; the empty table is put back after.
+class TFixedDeltaT {
+ public:
+  TFixedDeltaT() { SetDeltaTLines({"1900,0 69,000", "2100,0 69,000"}); }
+  ~TFixedDeltaT() { SetDeltaTLines({}); }
+  TFixedDeltaT(const TFixedDeltaT&) = delete;
+  TFixedDeltaT& operator=(const TFixedDeltaT&) = delete;
+};
 
 // Moscow: 55°45' N, 37°37' E, UT + 3.
 inline const QString kMoscowLon = QStringLiteral("+037°37'00,00\"");

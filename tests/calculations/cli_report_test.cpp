@@ -29,6 +29,7 @@
 #include "calculations/rise_set_report.h"
 #include "common/list_files.h"
 #include "theories/events/body_daily_events.h"
+#include "theories/service/star_place.h"
 
 using namespace Qt::StringLiterals;
 
@@ -342,8 +343,11 @@ TEST_F(CliReport, EventsEqualTheSearchOfTheProgram) {
   EXPECT_EQ(e.value(u"rise").toDouble(), 2);
   EXPECT_EQ(e.value(u"set").toDouble(), 2);
   EXPECT_GE(e.value(u"transit").toDouble(), 0);
-  // Upper culmination of a star 0.74° from the pole: latitude + 0.74°.
-  EXPECT_NEAR(e.value(u"transit_alt").toDouble(), 55.75 + 0.74, 0.05);
+  // Upper culmination of a star near the pole: latitude + its polar distance
+  // of the date (precession carries it 0.11° nearer the pole since 2000).
+  const double decOfDate = StarPlace(o, 37.95 * kDeg, 89.26 * kDeg, 2460676.5).theta / kDeg;
+  EXPECT_NEAR(decOfDate, 89.37, 0.01);
+  EXPECT_NEAR(e.value(u"transit_alt").toDouble(), 55.75 + 90 - decOfDate, 0.001);
 }
 
 }  // namespace

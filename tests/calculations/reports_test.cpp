@@ -65,6 +65,7 @@ TEST(ReportObjects, ListsAndLookup) {
 }
 
 TEST(RiseSetReport, GoldenMoscowSunAndMoon) {
+  const TFixedDeltaT deltaT;
   const TCalcInput in = MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"07.01.2025"_s, u"00:00:00"_s);
   ExpectGolden(u"rise_set_moscow_sun.txt"_s, RiseSet(in, u"Солнце"_s, etmCulmination, false));
   ExpectGolden(u"rise_set_moscow_moon.txt"_s, RiseSet(in, u"Луна"_s, etmCulmination, false));
@@ -200,6 +201,7 @@ TEST(CoordinatesSpanReport, FramesShownPerObject) {
 }
 
 TEST(CoordinatesSpanReport, StarHeaderAndHorizonColumnsOnly) {
+  const TFixedDeltaT deltaT;
   TCoordinatesSpanInput s = SpanInput(u"Сириус"_s);
   s.Res.Hor = All();
   s.Res.rad = 6;
@@ -252,6 +254,7 @@ QString Phases(const TCalcInput& in, unsigned bits, bool weekday) {
 }
 
 TEST(MoonPhasesReport, GoldenYear2025) {
+  const TFixedDeltaT deltaT;
   const TCalcInput in = MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"31.12.2025"_s, u"23:59:59"_s);
   ExpectGolden(u"moon_phases_moscow_2025.txt"_s, Phases(in, 15, false));
 }

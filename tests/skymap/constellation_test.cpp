@@ -13,6 +13,7 @@
 
 #include "../dialogs/modal_driver.h"
 #include "common/program_files.h"
+#include "core/delta_t.h"
 #include "skymap/constellation_figures.h"
 #include "skymap/map_frame.h"
 #include "skymap/map_text.h"
@@ -214,8 +215,14 @@ class FindConstellation : public ::testing::Test {
 TEST_F(FindConstellation, TurnsTheMapToTheLabel) {
   Choose(QStringLiteral("Лира"));
   EXPECT_EQ(HighlightedConstellation, QStringLiteral("Лира"));
-  EXPECT_NEAR(ViewA[1], 280, 1e-9);
-  EXPECT_NEAR(ViewB[1], 35, 1e-9);
+  // The label's J2000.0 point carried to the moment shown, where the map
+  // draws the figures (within a degree of the catalogue's point).
+  const double deg = std::numbers::pi / 180;
+  const TVector3 p = StarPlace(AstroTr, 280 * deg, 35 * deg, CurrentJD + DeltaTAt(CurrentJD) / 86400);
+  EXPECT_NEAR(ViewA[1], p.phi / deg, 1e-9);
+  EXPECT_NEAR(ViewB[1], p.theta / deg, 1e-9);
+  EXPECT_NEAR(ViewA[1], 280, 1.0);
+  EXPECT_NEAR(ViewB[1], 35, 1.0);
 }
 
 TEST_F(FindConstellation, EmptyLabelHighlightsWithoutTurning) {

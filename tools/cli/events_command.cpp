@@ -55,6 +55,8 @@ int RunEventsCommand(const std::vector<std::string>& args) {
 
   const QString folder = CliProgramFolder(opt);
   const bool moon = body == obMoon;
+  // The search runs on UT and asks the theories for ET.
+  LoadCliDeltaT(folder);
   if (!PrepareCliService(opt, options, folder, utc, !moon && body != obStar, moon)) return 1;
   const double jd0 = JulianDayFromCalendar(date.Year, date.Month, date.Day, 0.0) - utc / 24;
   const TDailyEvents e = DailyEventsOfBody(options, body, dec / kCliDeg, ra / kCliDeg, lat / kCliDeg, lon / kCliDeg, jd0);

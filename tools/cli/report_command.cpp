@@ -263,6 +263,8 @@ int RunReportCommand(const std::vector<std::string>& args) {
     in.Object = ParseObject(opt, RiseSetObjectNames(stars), stars);
     in.Mode = ParseMode(opt);
     in.WithWeekday = weekday;
+    // The search runs on UT and asks the theories for ET.
+    LoadCliDeltaT(folder);
     if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Object.Body != obMoon, in.Object.Body == obMoon))
       return 1;
     lines = BuildRiseSetReport(in);
@@ -374,10 +376,13 @@ int RunReportCommand(const std::vector<std::string>& args) {
   } else {
     TMoonPhasesReportInput in;
     in.Input = input;
+    in.TheoryPlanet = options.TheoryPlanet;
     in.TheoryMoon = options.TheoryMoon;
     in.Phases = ParsePhases(opt);
     in.WithWeekday = weekday;
-    if (!PrepareCliService(opt, options, folder, input.TimeZone, false, true)) return 1;
+    // The search runs on UT and asks the theories for ET.
+    LoadCliDeltaT(folder);
+    if (!PrepareCliService(opt, options, folder, input.TimeZone, true, true)) return 1;
     lines = BuildMoonPhasesReport(in);
   }
   if (!CheckCliTheoryError()) return 1;

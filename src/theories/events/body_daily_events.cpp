@@ -3,28 +3,40 @@
 #include <cmath>
 
 #include "core/astro_constants.h"
+#include "core/delta_t.h"
 #include "core/precession.h"
 #include "theories/service/body_geocentric.h"
+#include "theories/service/star_place.h"
 
 namespace {
+
+// A star seen as the searches see the bodies: true equinox of date with the
+// annual aberration.
+const TAstroTr& ApparentOfDate() {
+  static const TAstroTr options;  // "Now", light time and nutation on
+  return options;
+}
 
 // The searches see the place the theory gives, with nutation and (for the
 // Sun and planets) light time, referred to the equinox of the moment: the
 // hour angle is taken from the sidereal time of date, and a J2000.0 place
-// would shift every transit by about 3 s per year away from 2000.
+// would shift every transit by about 3 s per year away from 2000.  The
+// searches' clock is UT; the theories run on ET = UT + Delta T of the
+// program's table.
 TVector3 BodyPosition(const void* context, double jd) {
   const TBodyEphemeris& b = *static_cast<const TBodyEphemeris*>(context);
+  const double jdE = jd + DeltaTAt(jd) / 86400.0;
+  if (b.Body == obStar) return ApplyStarPlace(StarPlaceTransform(ApparentOfDate(), jdE), b.Direction);
   TVector3 geo;
-  double frameJd = jd;
-  if (b.Body == obStar) return b.Direction;
+  double frameJd = jdE;
   if (b.Body == obMoon) {
-    MoonGeocentric(b.TheoryMoon, true, jd, geo, frameJd);
+    MoonGeocentric(b.TheoryMoon, true, jdE, geo, frameJd);
   } else {
     TVector3 helio;
-    BodyGeocentric(b.TheoryPlanet, b.Version, true, true, jd, b.Planet, 3, geo, helio, frameJd);
+    BodyGeocentric(b.TheoryPlanet, b.Version, true, true, jdE, b.Planet, 3, geo, helio, frameJd);
   }
   // The same one-day rule as the ephemeris service.
-  if (std::fabs(frameJd - jd) > 1.0) geo = PrecessVector(geo, psEquatorial, frameJd, jd);
+  if (std::fabs(frameJd - jdE) > 1.0) geo = PrecessVector(geo, psEquatorial, frameJd, jdE);
   return geo;
 }
 

@@ -16,13 +16,13 @@ struct TBodyEphemeris {
   TTheoryMoon TheoryMoon = tmMP;
   TBody Body = obSun;
   int Planet = 0;        // PlanetNumber(Body)
-  TVector3 Direction{};  // obStar: unit vector of (starRA, starDec)
+  TVector3 Direction{};  // obStar: unit vector of (starRA, starDec), J2000.0
 };
 
 // theoryPlanet, version ('A' or 'C', VSOP87 only), theoryMoon: the theories;
 // Pluto under tpVSOP87 is computed by tpPluto95.  body: any TBody; the
-// twilights are the Sun.  starDec, starRA: radians, used for obStar only
-// (the catalogue's frame, no precession).
+// twilights are the Sun.  starDec, starRA: radians, J2000.0 (the
+// catalogue's frame), used for obStar only.
 TBodyEphemeris BodyEphemeris(TTheoryPlanet theoryPlanet, char version, TTheoryMoon theoryMoon, TBody body,
                              double starDec, double starRA);
 
@@ -30,8 +30,10 @@ TBodyEphemeris BodyEphemeris(TTheoryPlanet theoryPlanet, char version, TTheoryMo
 // (and, except for the Moon, light time), referred to the equinox of the
 // moment (the J2000.0 frames of VSOP87 'A', VSOP2010, VSOP2013, Pluto95 and
 // ELP82B are precessed to it); au for the Sun and the planets, km for the
-// Moon; the Julian day is used as ET without Delta T.  A star keeps the
-// catalogue's direction.
+// Moon.  The Julian day it is given is UT: the theories are evaluated at
+// ET = UT + DeltaTAt(UT).  A star is carried from the catalogue's J2000.0 to
+// the true equinox of the moment with the annual aberration (StarPlace), a
+// unit vector.
 TEquatorialSource EquatorialSourceOf(const TBodyEphemeris& body);
 
 // The body's sine of altitude and azimuth (radians, from the south through

@@ -1,5 +1,6 @@
 // The daily events of the Sun and the Moon computed through the theories.
 #include "theories/events/body_daily_events.h"
+#include "theories/service/star_place.h"
 
 #include <gtest/gtest.h>
 
@@ -161,17 +162,28 @@ TEST(BodyDailyEvents, MoonMissesOneRisePerLunation) {
   EXPECT_EQ(missing, 1);
 }
 
-// A star through the adapter: the catalogue direction, no parallax.
+// A star through the adapter: its apparent place of the day, no parallax.
 TEST(BodyDailyEvents, StarThroughTheAdapter) {
   // Vega (J2000: RA 18h36m56s, Dec +38 47') from latitude 55.75: culminates
-  // at 90 - (55.75 - 38.78) degrees, never sets above latitude 51.2.
+  // at 90 - (55.75 - dec) degrees, never sets above latitude 51.2.  Near
+  // J2000.0 and in 2025 the declination of date differs from the catalogue's
+  // by the aberration and nutation (seconds of arc) and by precession.
   const double ra = (18 + 36 / 60.0 + 56 / 3600.0) * 15 * kDeg, dec = (38 + 47 / 60.0) * kDeg;
-  const TDailyEvents d = DailyEvents(tpMP, 'C', tmMP, obStar, dec, ra, 55.75 * kDeg, 37.62 * kDeg, 2451544.375);
-  EXPECT_EQ(d.Rise, 2.0);
-  EXPECT_EQ(d.Set, 2.0);
-  ASSERT_TRUE(DailyEventHappens(d.UpperTransit));
-  EXPECT_NEAR(d.UpperTransitAlt / kDeg, 90 - (55.75 - 38.7833), 1e-3);
-  EXPECT_NEAR(d.LowerTransitAlt / kDeg, 38.7833 + 55.75 - 90, 1e-3);
+  for (double jd0 : {2451544.375, 2460676.375}) {
+    SCOPED_TRACE(jd0);
+    const TDailyEvents d = DailyEvents(tpMP, 'C', tmMP, obStar, dec, ra, 55.75 * kDeg, 37.62 * kDeg, jd0);
+    EXPECT_EQ(d.Rise, 2.0);
+    EXPECT_EQ(d.Set, 2.0);
+    ASSERT_TRUE(DailyEventHappens(d.UpperTransit));
+    const double decOfDate = StarPlace(TAstroTr{}, ra, dec, jd0 + d.UpperTransit).theta / kDeg;
+    EXPECT_NEAR(d.UpperTransitAlt / kDeg, 90 - (55.75 - decOfDate), 1e-5);
+    ASSERT_TRUE(DailyEventHappens(d.LowerTransit));
+    const double decAtLower = StarPlace(TAstroTr{}, ra, dec, jd0 + d.LowerTransit).theta / kDeg;
+    EXPECT_NEAR(d.LowerTransitAlt / kDeg, decAtLower + 55.75 - 90, 1e-5);
+    if (jd0 > 2460000) {
+      EXPECT_NEAR(decOfDate - 38.7833, 0.020, 0.003);  // 25 years of precession
+    }
+  }
 }
 
 // Every planet on one day: the altitudes at the transits match those the

@@ -83,3 +83,15 @@ TEST(MoonPhaseSearch, ReportSequence) {
 }
 
 }  // namespace
+
+namespace {
+
+// A planetary theory without its files gives no Earth: the phases keep the
+// series' Sun instead of an elongation from a Sun at the origin.
+TEST(MoonPhaseSearch, FileTheoryWithoutFilesKeepsTheSeriesSun) {
+  for (double jd : {2451545.0, 2460705.0}) {
+    EXPECT_EQ(MoonSunElongation(tpVSOP87, tmMP, jd), MoonSunElongation(tmMP, jd));
+  }
+}
+
+}  // namespace
