@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -64,6 +65,24 @@ TEST_F(DesktopWindow, TheFrameOfTheMainWindowLiesInTheWorkArea) {
                                     << frame.height();
   EXPECT_EQ(frame.topLeft(), work.topLeft());
   EXPECT_EQ(frame.size(), work.size());
+}
+
+TEST_F(DesktopWindow, TheCalculationsWindowAsTallAsTheWorkAreaKeepsItsFrameInIt) {
+  QRect work, frame, client;
+  QTimer::singleShot(500, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return;
+    work = w->screen()->availableGeometry();
+    frame = w->frameGeometry();
+    client = w->geometry();
+    w->close();
+  });
+  m_form->action(QStringLiteral("N17"))->trigger();
+  ASSERT_FALSE(frame.isNull());
+  ASSERT_NE(frame, client);
+  EXPECT_TRUE(work.contains(frame)) << frame.y() << ' ' << frame.height();
+  EXPECT_EQ(frame.top(), work.top());
+  EXPECT_EQ(frame.height(), work.height());
 }
 
 TEST_F(DesktopWindow, EveryShowNameGivesAPictureOfItsOwnWindow) {
