@@ -1,40 +1,26 @@
-// Program entry: the shared library first, then the main window, the theory
-// loading behind the start-up window, then the message loop.
+// Program entry: the command line first (--version and --help need no
+// display), then the shared library, the main window, the theory loading
+// behind the start-up window, then the message loop.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
-#include <QTimer>
-
-#include <cstdio>
 
 #include "common/program_files.h"
 #include "skymap/program_entry.h"
 
 int main(int argc, char* argv[]) {
+  const int early = HandleCommandLineWithoutDisplay(argc, argv);
+  if (early >= 0) return early;
+
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Nocturnia"));
-  QApplication::setOrganizationName(QStringLiteral("Nocturnia"));
-  QApplication::setApplicationVersion(QStringLiteral(NOCTURNIA_VERSION));
+  SetUpApplicationNames();
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Nocturnia — карта звездного неба и эфемериды"));
-  parser.addHelpOption();
-  const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("Print the version and exit."));
-  const QCommandLineOption folderOption(QStringLiteral("program-folder"),
-                                        QStringLiteral("Folder for the settings, catalogues and reports."),
-                                        QStringLiteral("DIR"));
-  const QCommandLineOption screenshotOption(
-      QStringLiteral("screenshot"), QStringLiteral("Start up, draw the first map, save the main window as PNG, exit."),
-      QStringLiteral("FILE.png"));
-  parser.addOptions({versionOption, folderOption, screenshotOption});
+  AddProgramOptions(parser);
   parser.process(app);
-  if (parser.isSet(versionOption)) {
-    std::printf("Nocturnia %s\n", NOCTURNIA_VERSION);
-    return 0;
-  }
 
-  SetUpProgramFolder(parser.value(folderOption));
+  SetUpProgramFolder(parser.value(QStringLiteral("program-folder")));
   TProgramOptions options;
-  options.screenshotFile = parser.value(screenshotOption);
+  options.screenshotFile = parser.value(QStringLiteral("screenshot"));
+  options.showName = parser.value(QStringLiteral("show"));
   return RunProgram(app, options);
 }

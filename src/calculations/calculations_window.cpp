@@ -36,6 +36,7 @@
 #include "common/text_numbers.h"
 #include "dialogs/choose_from_list.h"
 #include "dialogs/date_picker.h"
+#include "dialogs/form_n.h"
 #include "dialogs/edit_mask.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/pending_events.h"
@@ -320,6 +321,13 @@ int TForm7::LayOutRows() {
     right = std::max(right, x);
   }
   return right;
+}
+
+void TForm7::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // As tall as the work area: under a window manager the title bar must not
+  // end up above the screen.
+  KeepFrameInWorkArea(this);
 }
 
 void TForm7::resizeEvent(QResizeEvent* event) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "calculations/report_objects.h"
+#include "dialogs/body_combo.h"
 #include "common/settings_store.h"
 #include "common/text_dates.h"
 #include "common/text_numbers.h"
@@ -179,8 +180,10 @@ void TForm17::LayOut() {
 void TForm17::FillObjects(const QStringList& starLines) {
   const QString current = ComboBox1->currentText();
   ComboBox1->blockSignals(true);
-  ComboBox1->clear();
-  ComboBox1->addItems(CoordinateObjectNames(starLines));
+  // The bodies in table order (nothing left out, no twilights), then the
+  // named stars.
+  FillBodyCombo(ComboBox1, QString(), -1, false);
+  ComboBox1->addItems(NamedStars(starLines));
   ComboBox1->setCurrentText(current);
   ComboBox1->blockSignals(false);
   if (ComboBox1->count() > 0 && ComboBox1->currentText().isEmpty()) ComboBox1->setCurrentIndex(0);

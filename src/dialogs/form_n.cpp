@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -16,6 +18,40 @@ void CentreOnScreen(QWidget* window) {
   const QSize size = window->frameGeometry().size();
   window->move(area.left() + (area.width() - size.width()) / 2,
                area.top() + (area.height() - size.height()) / 2);
+}
+
+namespace {
+
+void FitFrame(QWidget* window) {
+  QScreen* screen = window->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const int frameHeight = window->frameGeometry().height() - window->geometry().height();
+  if (window->frameGeometry().height() > area.height()) {
+    // A window of fixed size has no smaller minimum to keep; the floor only
+    // keeps a tiny work area from collapsing it.
+    const int height = std::max({window->minimumSizeHint().height(), 100, area.height() - frameHeight});
+    if (window->minimumHeight() == window->maximumHeight())
+      window->setFixedHeight(height);
+    else
+      window->resize(window->width(), height);
+  }
+  const QRect frame = window->frameGeometry();
+  const int x = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+  const int y = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+  if (QPoint(x, y) != frame.topLeft()) window->move(x, y);
+}
+
+}  // namespace
+
+void KeepFrameInWorkArea(QWidget* window) {
+  FitFrame(window);
+  const QPointer<QWidget> guarded(window);
+  for (int ms : {50, 300, 1000})
+    QTimer::singleShot(ms, window, [guarded] {
+      if (guarded && guarded->isVisible()) FitFrame(guarded);
+    });
 }
 
 QString DisplayText(const QString& text) {

@@ -16,6 +16,13 @@ class QWidget;
 // Moves a top-level widget to the middle of the work area of its screen.
 void CentreOnScreen(QWidget* window);
 
+// Keeps a window's frame, title bar included, inside the work area of its
+// screen: a window made as tall as the work area loses the frame's height
+// from its client area, and the frame is moved in where it sticks out.  The
+// frame is known only once a window manager has framed the window, so this
+// also runs a moment after the call.
+void KeepFrameInWorkArea(QWidget* window);
+
 // Texts of the program use "\r\n" for line breaks; widgets want "\n".
 QString DisplayText(const QString& text);
 

@@ -4,7 +4,9 @@
 #include <QPolygon>
 
 #include <cmath>
+#include <algorithm>
 #include <numbers>
+#include <vector>
 
 #include "catalogs/constellation_lines.h"
 #include "common/settings_store.h"
@@ -162,6 +164,16 @@ void GranSozw(QPainter& painter, const TMapFrame& f, const TConstellationFigures
   const TFigureProjector projector(f);
   TPenUpLine line(painter);
   bool inBoundary = false;
+  // The names are placed after the boundaries: nearest the centre of the
+  // view first, and a name that would cover one already placed is left out,
+  // so that at small scales the names crowding towards the edge of the
+  // sphere stay readable.
+  struct TName {
+    QRect box;
+    const QString* text;
+    long long distance;
+  };
+  std::vector<TName> names;
   auto setWidth = [&](int width) {
     if (pen.width() == width) return;
     line.Flush();
@@ -186,10 +198,10 @@ void GranSozw(QPainter& painter, const TMapFrame& f, const TConstellationFigures
         if (style.names && l.hasLabel) {
           const TProjected q = projector.Project(l.pa, l.pb);
           if (q.visible) {
-            line.Flush();
-            painter.setPen(style.nameColour);
-            DrawMapText(painter, f.cx + q.x - RoundHalfEven(l.name.size() * 3.1), f.cy + q.y - 6, l.name);
-            painter.setPen(pen);
+            const QPoint topLeft(f.cx + q.x - RoundHalfEven(l.name.size() * 3.1), f.cy + q.y - 6);
+            const QPoint fromCentre(f.cx + q.x - f.w / 2, f.cy + q.y - f.h / 2);
+            names.push_back({MapTextRect(l.name, topLeft.x(), topLeft.y()), &l.name,
+                              1LL * fromCentre.x() * fromCentre.x() + 1LL * fromCentre.y() * fromCentre.y()});
           }
         }
         break;
@@ -201,4 +213,17 @@ void GranSozw(QPainter& painter, const TMapFrame& f, const TConstellationFigures
         break;
     }
   }
+  line.Flush();
+  if (names.empty()) return;
+  std::stable_sort(names.begin(), names.end(),
+                   [](const TName& x, const TName& y) { return x.distance < y.distance; });
+  std::vector<QRect> placed;
+  painter.setPen(style.nameColour);
+  for (const TName& n : names) {
+    const bool covers = std::any_of(placed.begin(), placed.end(), [&](const QRect& r) { return r.intersects(n.box); });
+    if (covers) continue;
+    placed.push_back(n.box);
+    DrawMapText(painter, n.box.left(), n.box.top(), *n.text);
+  }
+  painter.setPen(pen);
 }

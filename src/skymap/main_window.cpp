@@ -60,6 +60,52 @@ QString DayFractionText(double fraction) {
 
 bool ValidSystem(int s) { return s >= 0 && s <= 2; }
 
+// A number with a fixed count of decimals and the locale's decimal separator
+// (the separator FloatToText writes in panel 0).
+QString Fixed(double value, int decimals) {
+  return QString::asprintf("%.*f", decimals, value).replace(u'.', SystemDecimalSeparator());
+}
+
+// Hours of a view angle in degrees, wrapped into [0, 24) as shown with one
+// decimal (so that 23.96 h shows as 0.0 h, not 24.0 h).
+double WrappedHours(double degrees) {
+  double h = Modulo(degrees / 15, 24);
+  if (std::round(h * 10) >= 240) h = 0;
+  return h;
+}
+
+QString RotationText(double c) { return QStringLiteral("c = ") + Fixed(c, 1) + QStringLiteral("°"); }
+
+// The widest texts each of the panels 0..8 shows: the longest Julian day,
+// every weekday, signs, the largest angles and scale.
+QStringList WidestStatusTexts(int panel) {
+  switch (panel) {
+    case 0:
+      return {QStringLiteral("JD = ") + FloatToText(-2488888.888888889)};
+    case 1: {
+      QStringList days;
+      for (int k = 0; k < 7; ++k) days << JulianDateText(2461038.999 + k, QString(), true, true);
+      return days;
+    }
+    case 2:
+      return {QStringLiteral("Tm - UT = ") + Fixed(-12, 2)};
+    case 3:
+      return {QStringLiteral("ET - UT = ") + Fixed(-88888.88, 2)};
+    case 4:
+      return {QStringLiteral("ST = 00:00:00")};
+    case 5:
+      return {QStringLiteral("a = ") + Fixed(-358.8, 1) + QStringLiteral("°"), QStringLiteral("a = ") + Fixed(23.8, 1) + u'h'};
+    case 6:
+      return {QStringLiteral("b = ") + Fixed(-178.8, 1) + QStringLiteral("°"), QStringLiteral("x = -88888")};
+    case 7:
+      return {RotationText(-178.8), QStringLiteral("y = -88888")};
+    case 8:
+      return {QStringLiteral("Масштаб = ") + Fixed(30, 2)};
+    default:
+      return {};
+  }
+}
+
 }  // namespace
 
 TForm1* MainForm() { return g_mainForm; }
@@ -142,8 +188,17 @@ void TImagePlanet::paintEvent(QPaintEvent*) {
   p.drawImage(0, 0, m_shown);
 }
 
-void TImagePlanet::mouseMoveEvent(QMouseEvent*) {
+void TImagePlanet::mousePressEvent(QMouseEvent* event) {
+  if (OnPress) OnPress(event);
+}
+
+void TImagePlanet::mouseMoveEvent(QMouseEvent* event) {
+  if (OnMove) OnMove(event);
   if (OnHover) OnHover(Caption);
+}
+
+void TImagePlanet::mouseReleaseEvent(QMouseEvent* event) {
+  if (OnRelease) OnRelease(event);
 }
 
 void TImagePlanet::enterEvent(QEnterEvent*) {
@@ -172,8 +227,6 @@ void TForm1::FormCreate() {
   // border with only the system menu and the minimise button.
   setWindowTitle(QApplication::applicationDisplayName());
   setWindowIcon(QApplication::windowIcon());
-  const QRect work = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                      : QRect(0, 0, 1280, 800);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
@@ -202,6 +255,10 @@ void TForm1::FormCreate() {
     m_markers[n]->setObjectName(QStringLiteral("ImagePlanet%1").arg(n));
     m_markers[n]->Caption = MarkerCaption(n);
     m_markers[n]->OnHover = [this](const QString& caption) { setStatusText(9, caption); };
+    TImagePlanet* marker = m_markers[n];
+    marker->OnPress = [this, marker](QMouseEvent* e) { ForwardMarkerMouse(marker, e, &TForm1::Image1MouseDown); };
+    marker->OnMove = [this, marker](QMouseEvent* e) { ForwardMarkerMouse(marker, e, &TForm1::Image1MouseMove); };
+    marker->OnRelease = [this, marker](QMouseEvent* e) { ForwardMarkerMouse(marker, e, &TForm1::Image1MouseUp); };
   }
   m_sky.OnWait = [this](const QString& text) { setStatusText(9, text); };
   m_sky.OnMarkerPrepared = [this](int n) {
@@ -236,8 +293,7 @@ void TForm1::FormCreate() {
   m_animationTimer->setInterval(500);
   connect(m_animationTimer, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
-  setGeometry(work);
-  setFixedSize(work.size());
+  PlaceInWorkArea();
 
   // 8. Updater hand-off.
   HandOffToUpdater();
@@ -289,16 +345,7 @@ void TForm1::CreateMenus() {
                                    QKeySequence(Qt::CTRL | Qt::Key_W), true);
   connect(findConstellation, &QAction::triggered, this, [this] { FindConstellation(); });
   QAction* calculations = add(operations, "N17", QStringLiteral("Вычисления..."), QKeySequence(Qt::Key_F8), true);
-  connect(calculations, &QAction::triggered, this, [this] {
-    TCalculationsContext c;
-    c.GeoDolg = GeoDolg;
-    c.GeoSch = GeoSch;
-    c.UTC = UTC;
-    c.CurrentJD = CurrentJD;
-    c.StarLines = StarLines;
-    c.AstroTr = AstroTr;
-    ShowCalculationsWindow(c, this);
-  });
+  connect(calculations, &QAction::triggered, this, [this] { ShowCalculationsWindow(calculationsContext(), this); });
 
   QMenu* scale = menuBar()->addMenu(QStringLiteral("Масштаб"));
   for (int z = 1; z <= 5; ++z) {
@@ -323,6 +370,17 @@ void TForm1::CreateMenus() {
   connect(sources, &QAction::triggered, this, [] { ShowHtmlPage(QStringLiteral("Справка"), SourcesPageHtml()); });
 }
 
+TCalculationsContext TForm1::calculationsContext() const {
+  TCalculationsContext c;
+  c.GeoDolg = GeoDolg;
+  c.GeoSch = GeoSch;
+  c.UTC = UTC;
+  c.CurrentJD = CurrentJD;
+  c.StarLines = StarLines;
+  c.AstroTr = AstroTr;
+  return c;
+}
+
 void TForm1::CreateStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName(QStringLiteral("StatusBar1"));
@@ -337,10 +395,25 @@ void TForm1::CreateStatusBar() {
     m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     m_panels[i]->setFrameShape(QFrame::Panel);
     m_panels[i]->setFrameShadow(QFrame::Sunken);
-    if (i < 9) m_panels[i]->setFixedWidth(kStatusPanelWidths[i]);
+    if (i < 9) m_panels[i]->setFixedWidth(StatusPanelWidth(i));
     if (i == 10) m_panels[i]->setFixedWidth(50);
     bar->addWidget(m_panels[i], i == 9 ? 1 : 0);
   }
+}
+
+int TForm1::StatusPanelWidth(int panel) const {
+  // At least the design's width; wider when the font at hand needs it for
+  // the panel's widest text (the label's own size hint counts its frame and
+  // indent).
+  QLabel* label = m_panels[panel];
+  const QString kept = label->text();
+  int width = kStatusPanelWidths[panel];
+  for (const QString& text : WidestStatusTexts(panel)) {
+    label->setText(text);
+    width = std::max(width, label->sizeHint().width() + 2);
+  }
+  label->setText(kept);
+  return width;
 }
 
 void TForm1::CreateBars() {
@@ -385,7 +458,7 @@ void TForm1::CreateBars() {
   m_leftBar->OnRotation = [this](double c, bool redraw) {
     if (!ValidSystem(CoordinateSystem)) return;
     ViewC[CoordinateSystem] = c;
-    setStatusText(7, QString::asprintf("c = %.1f°", c));
+    setStatusText(7, RotationText(c));
     if (redraw) Sphere();
   };
 
@@ -419,6 +492,35 @@ void TForm1::HandOffToUpdater() {
 // ---------------------------------------------------------------------------
 // Layout
 
+void TForm1::PlaceInWorkArea() {
+  if (m_placing) return;
+  m_placing = true;
+  QScreen* screen = isVisible() && this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+  const QRect frame = frameGeometry(), client = geometry();
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                         frame.bottom() - client.bottom());
+  const QSize size = work.size().shrunkBy(margins);
+  if (size != this->size()) setFixedSize(size);
+  // move() places the frame's top-left corner.
+  if (frameGeometry().topLeft() != work.topLeft()) move(work.topLeft());
+  m_placing = false;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  m_placements = 0;
+  PlaceInWorkArea();
+  // The window manager frames the window a moment after it is mapped.
+  for (int ms : {50, 300, 1000}) QTimer::singleShot(ms, this, [this] { PlaceInWorkArea(); });
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // A window manager that keeps moving the window back is not fought for ever.
+  if (isVisible() && ++m_placements <= 20) PlaceInWorkArea();
+}
+
 void TForm1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (StartedUp && !m_firstLayoutDone)
@@ -430,7 +532,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::FormResize() {
   m_firstLayoutDone = true;
   int fixed = 0;
-  for (int w : kStatusPanelWidths) fixed += w;
+  for (int i = 0; i < 9; ++i) fixed += m_panels[i]->width();
   m_panels[9]->setFixedWidth(std::max(0, statusBar()->width() - fixed - 55));
   if (ValidSystem(CoordinateSystem)) SelectCoordinateSystem(CoordinateSystem);
 }
@@ -500,21 +602,21 @@ void TForm1::FillStatusBar() {
   const int s = CoordinateSystem;
   setStatusText(0, QStringLiteral("JD = ") + FloatToText(CurrentJD));
   setStatusText(1, JulianDateText(CurrentJD + UTC / 24, QString(), true, true));
-  setStatusText(2, QString::asprintf("Tm - UT = %.2f", UTC));
-  setStatusText(3, QString::asprintf("ET - UT = %.2f", DeltaTAt(CurrentJD)));
+  setStatusText(2, QStringLiteral("Tm - UT = ") + Fixed(UTC, 2));
+  setStatusText(3, QStringLiteral("ET - UT = ") + Fixed(DeltaTAt(CurrentJD), 2));
   double turns = LocalSiderealTurns(GeoDolg, CurrentJD);
   turns -= std::floor(turns);
   setStatusText(4, QStringLiteral("ST = ") + DayFractionText(turns));
   if (s == 0) {
-    setStatusText(5, QString::asprintf("a = %.1f°", ViewA[0]));
+    setStatusText(5, QStringLiteral("a = ") + Fixed(ViewA[0], 1) + QStringLiteral("°"));
     setStatusText(6, QString::asprintf("x = %d", CenterX));
     setStatusText(7, QString::asprintf("y = %d", CenterY));
   } else if (s == 1 || s == 2) {
-    setStatusText(5, QString::asprintf("a = %.1fh", ViewA[s] / 15));
-    setStatusText(6, QString::asprintf("b = %.1f°", ViewB[s]));
-    setStatusText(7, QString::asprintf("c = %.1f°", ViewC[s]));
+    setStatusText(5, QStringLiteral("a = ") + Fixed(WrappedHours(ViewA[s]), 1) + u'h');
+    setStatusText(6, QStringLiteral("b = ") + Fixed(ViewB[s], 1) + QStringLiteral("°"));
+    setStatusText(7, RotationText(ViewC[s]));
   }
-  setStatusText(8, QString::asprintf("Масштаб = %.2f", Zoom));
+  setStatusText(8, QStringLiteral("Масштаб = ") + Fixed(Zoom, 2));
   setStatusText(9, QString());
   setStatusText(10, QString());
 }
@@ -665,6 +767,13 @@ void TForm1::Image1MouseMove(QMouseEvent* event) {
 }
 
 void TForm1::Image1MouseUp(QMouseEvent*) { m_dragging = false; }
+
+void TForm1::ForwardMarkerMouse(TImagePlanet* marker, QMouseEvent* event, void (TForm1::*handler)(QMouseEvent*)) {
+  const QPointF local = event->position() + QPointF(marker->pos() - m_map->pos());
+  QMouseEvent mapped(event->type(), local, event->scenePosition(), event->globalPosition(), event->button(),
+                     event->buttons(), event->modifiers());
+  (this->*handler)(&mapped);
+}
 
 // ---------------------------------------------------------------------------
 // The animation tick

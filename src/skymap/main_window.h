@@ -17,6 +17,7 @@ class QWidget;
 class TRotationBar;
 class TViewButton;
 class TClickPicture;
+struct TCalculationsContext;
 
 // The visible map picture: shows the top-left part of the last finished
 // off-screen picture, and the red mark of a found object until the next
@@ -57,10 +58,14 @@ class TImagePlanet : public QWidget {
   const QImage& Picture() const { return m_picture; }
   QString Caption;
   std::function<void(const QString&)> OnHover;
+  // The mouse on a marker drags the map like anywhere else on it.
+  std::function<void(QMouseEvent*)> OnPress, OnMove, OnRelease;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
 
  private:
@@ -108,15 +113,22 @@ class TForm1 : public QMainWindow {
   void AskZoom();
   void FindObject();
   void FindConstellation();
+  // What the Calculations window takes from the map: place, zone, moment,
+  // star catalogue and theory options.
+  TCalculationsContext calculationsContext() const;
   // One tick of the animation timer (also one step of the arrow keys).
   void Timer1Timer();
 
+  // The design's widths of panels 0..8; a panel is wider when its texts need
+  // it in the font at hand.
   static constexpr int kStatusPanelWidths[9] = {132, 124, 100, 100, 80, 64, 64, 64, 100};
   static constexpr int kTopBarHeight = 39;
   static constexpr int kLeftBarWidth = 57;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
@@ -124,12 +136,17 @@ class TForm1 : public QMainWindow {
 
  private:
   void FormCreate();
+  // Fits the whole window, frame and title bar included, into the screen's
+  // work area.  The frame is known only once a window manager has framed the
+  // window, so this runs again when the window is shown and moved.
+  void PlaceInWorkArea();
   void FormResize();
   void CreateMenus();
   void CreateStatusBar();
   void CreateBars();
   void LayoutBars();
   void FillStatusBar();
+  int StatusPanelWidth(int panel) const;
   void HandOffToUpdater();
   void Escape();
   void ResetKeys();
@@ -139,6 +156,8 @@ class TForm1 : public QMainWindow {
   void Image1MouseMove(QMouseEvent* event);
   void Image1MouseUp(QMouseEvent* event);
   void MarkFoundObject(int x, int y);
+  // Hands a mouse event of a body marker to the map, in map coordinates.
+  void ForwardMarkerMouse(TImagePlanet* marker, QMouseEvent* event, void (TForm1::*handler)(QMouseEvent*));
 
   TSkyMap m_sky;
   QWidget* m_client = nullptr;
@@ -156,6 +175,8 @@ class TForm1 : public QMainWindow {
   QAction* m_updateAction = nullptr;
   QTimer* m_animationTimer = nullptr;
   bool m_firstLayoutDone = false;
+  bool m_placing = false;
+  int m_placements = 0;
   // Map drag: press position (or in system 0 the offset of the centre from
   // it) and the view angles at the press.
   bool m_dragging = false;

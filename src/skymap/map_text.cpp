@@ -53,6 +53,10 @@ void DrawMapText(QPainter& painter, int x, int y, const QString& text) {
 
 int MapTextWidth(const QString& text) { return QFontMetrics(MapFont()).horizontalAdvance(text); }
 
+QRect MapTextRect(const QString& text, int x, int y) {
+  return QRect(x, y, MapTextWidth(text), QFontMetrics(MapFont()).height());
+}
+
 void DrawGridLabel(QPainter& painter, const TMapFrame& f, const QString& text, int x, int y, int edge, int i, int j) {
   if (i >= 360 || std::abs(j) > 80) return;
   switch (edge) {

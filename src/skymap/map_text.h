@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,8 @@ void DrawMapText(QPainter& painter, int x, int y, const QString& text);
 
 // Width in pixels of a text in the map font.
 int MapTextWidth(const QString& text);
+// The box a text drawn by DrawMapText at (x, y) covers.
+QRect MapTextRect(const QString& text, int x, int y);
 
 // The label of a grid line at (x, y) of the picture in the grid colour, after
 // clamping by the edge rule: 1 top, 2 bottom, 3 left, 4 right, 5 all four

@@ -6,14 +6,31 @@
 #include <string>
 
 class QApplication;
+class QCommandLineParser;
 
 struct TProgramOptions {
-  // When set: start up fully, let the first map draw, save the main window
-  // as PNG into this file and quit.
+  // When set: start up fully, let the first map draw, save a window as PNG
+  // into this file and quit.
   QString screenshotFile;
+  // When set: open the window of this name (show_targets.h) over the map;
+  // with screenshotFile the picture is of that window.
+  QString showName;
   // Least showing time of the start-up window, ms.
   int splashLeastMs = 3000;
 };
+
+// The program's name, organisation and version.  No display name is set: the
+// platform would append it to every window caption (" — Nocturnia").
+void SetUpApplicationNames();
+
+// The command-line options of the program.
+void AddProgramOptions(QCommandLineParser& parser);
+
+// What the command line asks for that needs no window: --version, --help and
+// "--show help" print to stdout and give exit code 0, an unknown --show name
+// prints a message to stderr and gives 2.  -1 when the program is to start.
+// Runs before any application object exists, so it works without a display.
+int HandleCommandLineWithoutDisplay(int argc, char* argv[]);
 
 // Initialises the shared library, creates the windows, loads the theories
 // behind the start-up window and runs the message loop.  Returns the exit code.

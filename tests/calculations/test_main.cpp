@@ -11,7 +11,6 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Nocturnia"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Nocturnia"));
   // Per-user values (the dialogs' last choices) go to a test location.
   QStandardPaths::setTestModeEnabled(true);
   QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,7 @@
 
 #include "../dialogs/modal_driver.h"
 #include "common/program_files.h"
+#include "catalogs/constellation_lines.h"
 #include "common/text_formats.h"
 #include "core/delta_t.h"
 #include "core/refraction.h"
@@ -458,6 +460,100 @@ TEST_F(MapWindow, HoveringAStarShowsItsName) {
   ASSERT_GE(found.x(), 0);
   SendMouse(QEvent::MouseMove, found, Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(Form().statusText(9), name);
+}
+
+
+TEST_F(MapWindow, APressOnAMarkerDragsTheMapLikeAnywhereElse) {
+  Start("Coordinate=0\r\n");
+  TImagePlanet* sun = Form().marker(0);
+  ASSERT_TRUE(sun->isVisible());
+  const int x0 = CenterX, y0 = CenterY;
+  auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(p), QPointF(sun->mapToGlobal(p)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(sun, &e);
+  };
+  // The marker keeps the mouse while it is held, and moves with the map: the
+  // positions are in the marker's own coordinates of the moment.
+  const QPoint press(11, 11);
+  const QPoint start = sun->pos();
+  send(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, press + QPoint(40, 30), Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(CenterX, x0 + 40);
+  EXPECT_EQ(CenterY, y0 + 30);
+  EXPECT_EQ(sun->pos(), start + QPoint(40, 30));
+  // The marker now sits under the mouse again.
+  send(QEvent::MouseMove, press + QPoint(10, 0), Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(CenterX, x0 + 50);
+  send(QEvent::MouseButtonRelease, press + QPoint(10, 0), Qt::LeftButton, Qt::NoButton);
+  send(QEvent::MouseMove, press + QPoint(30, 0), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(CenterX, x0 + 50);
+  EXPECT_EQ(Form().statusText(9), QStringLiteral("Солнце"));
+}
+
+TEST_F(MapWindow, NoTwoConstellationNamesOverlapAtScaleOne) {
+  Start("Coordinate=1\r\nbGran=1\r\nbName=1\r\n");
+  Trigger("N21");
+  ASSERT_DOUBLE_EQ(Zoom, 1);
+  const QStringList constellations = ConstellationNames(ConstellationLines);
+  ASSERT_GT(constellations.size(), 80);
+  for (const double b : {0.0, 60.0, -60.0, 89.0})
+    for (const double a : {0.0, 90.0, 200.0}) {
+      SCOPED_TRACE(QStringLiteral("a = %1, b = %2").arg(a).arg(b).toStdString());
+      ViewA[1] = a;
+      ViewB[1] = b;
+      std::vector<QRect> boxes;
+      for (const TRecordedText& t : RecordRedraw())
+        if (constellations.contains(t.text)) boxes.push_back(MapTextRect(t.text, t.x, t.y));
+      // A hemisphere of names: many are drawn, none over another.
+      EXPECT_GT(boxes.size(), 25u);
+      for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << ' ' << j;
+    }
+}
+
+TEST_F(MapWindow, FoundObjectOnTheHorizontalMapShowsHoursFromZeroTo24) {
+  Start("Coordinate=2\r\n");
+  const struct {
+    double a;
+    const char* text;
+  } cases[] = {{-345, "a = 1.0h"}, {-15, "a = 23.0h"}, {-0.5, "a = 0.0h"}, {359.5, "a = 0.0h"}, {375, "a = 1.0h"}};
+  for (const auto& c : cases) {
+    ViewA[2] = c.a;
+    Form().Sphere();
+    EXPECT_EQ(Form().statusText(5), QString::fromUtf8(c.text)) << c.a;
+  }
+}
+
+class RussianMapWindow : public MapWindow {
+ protected:
+  void SetUp() override { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+  void TearDown() override {
+    MapWindow::TearDown();
+    QLocale::setDefault(QLocale::c());
+  }
+};
+
+TEST_F(RussianMapWindow, StatusTextsFitTheirPanelsAtScale30WithTheLocalesSeparator) {
+  Start("Coordinate=1\r\n");
+  Form().SetZoom(30);
+  // Sunday, the longest weekday name, late in the evening; an angle with
+  // every sign and digit.
+  for (int day = 0; day < 7; ++day) {
+    CurrentJD = 2461040.45 + day;
+    ViewB[1] = -78.3;
+    Form().Sphere();
+    for (int i = 0; i < 9; ++i) {
+      QLabel* panel = Form().statusPanel(i);
+      EXPECT_LE(panel->sizeHint().width(), panel->width()) << i << ' ' << panel->text().toStdString();
+      EXPECT_GE(panel->width(), TForm1::kStatusPanelWidths[i]) << i;
+    }
+  }
+  EXPECT_TRUE(Form().statusText(0).contains(u','));
+  EXPECT_EQ(Form().statusText(8), QStringLiteral("Масштаб = 30,00"));
+  EXPECT_EQ(Form().statusText(2), QStringLiteral("Tm - UT = 3,00"));
+  EXPECT_EQ(Form().statusText(6), QStringLiteral("b = -78,3°"));
+  // The date of panel 1 is written with its own points.
+  for (int i : {0, 2, 3, 4, 5, 6, 7, 8}) EXPECT_FALSE(Form().statusText(i).contains(u'.')) << i;
 }
 
 }  // namespace

@@ -94,7 +94,9 @@ int RunEventsCommand(const std::vector<std::string>& args) {
   for (const TKey& k : keys) {
     if (!first) out += ", ";
     first = false;
-    out += "\"" + std::string(k.key) + "\": " + JsonNumber(k.angle ? k.value * kCliDeg : k.value);
+    // Appended piece by piece: GCC 12 at -O3 takes `"..." + std::string(...)`
+    // for an overlapping copy (a false -Wrestrict).
+    out.append(1, '"').append(k.key).append("\": ").append(JsonNumber(k.angle ? k.value * kCliDeg : k.value));
   }
   out += "}";
   std::cout << out << "\n";

@@ -140,7 +140,10 @@ void EmitBody(const Body& body, const std::string& dataDir, std::ostream& out) {
       if (phaseAnomaly < 1 || phaseAnomaly > 9) src.Fail("bad phase '" + row[6] + "'");
     }
     const int count = IntegerValue(src, row[7]);
-    const std::string arrayName = "k" + std::string(body.name) + row[1] + std::to_string(seriesCount);
+    // Appended piece by piece: GCC 12 at -O3 takes `"k" + std::string(...)`
+    // for an overlapping copy (a false -Wrestrict).
+    std::string arrayName(1, 'k');
+    arrayName.append(body.name).append(row[1]).append(std::to_string(seriesCount));
     arrays << "constexpr TMpTerm " << arrayName << "[] = {\n";
     int prevI = 0, prevI1 = 0, prevIT = -1;
     for (int k = 0; k < count; ++k) {

@@ -89,7 +89,9 @@ std::string KeepChars(std::string_view text, std::string_view allowed) {
     }
     if (!s.empty() && s.back() == sep) s.pop_back();
   }
-  if (s.empty() || s == "-") s = "0";
+  // assign(1, '0') rather than = "0": GCC 12 at -O3 takes the literal's
+  // copy for an overlapping one (a false -Wrestrict).
+  if (s.empty() || s == "-") s.assign(1, '0');
   return s;
 }
 
@@ -118,8 +120,9 @@ double ParseFileReal(std::string_view text) {
   if (epos == std::string_view::npos) epos = t.find('E', 1);
   std::string cleaned;
   if (epos != std::string_view::npos) {
-    cleaned = KeepChars(t.substr(0, epos), "0123456789-.,") + "E" +
-              KeepChars(t.substr(epos + 1), "0123456789-");
+    cleaned = KeepChars(t.substr(0, epos), "0123456789-.,");
+    cleaned.push_back('E');
+    cleaned.append(KeepChars(t.substr(epos + 1), "0123456789-"));
   } else {
     cleaned = KeepChars(t, "0123456789-.,");
   }

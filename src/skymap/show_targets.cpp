@@ -1,0 +1,208 @@
+#include "skymap/show_targets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "calculations/calculations_window.h"
+#include "calculations/coordinate_options_dialog.h"
+#include "calculations/moon_phases_dialog.h"
+#include "calculations/report_objects.h"
+#include "common/form_coordinate.h"
+#include "dialogs/choose_path.h"
+#include "dialogs/exact_coordinates.h"
+#include "dialogs/form_logo.h"
+#include "dialogs/input_fields.h"
+#include "dialogs/message_dialog.h"
+#include "dialogs/startup_logo.h"
+#include "dialogs/system_message.h"
+#include "skymap/main_window.h"
+#include "skymap/skymap_state.h"
+
+namespace {
+
+// Runs a menu command of the main window.
+QWidget* Trigger(TForm1& main, const char* actionName) {
+  if (QAction* a = main.action(QString::fromLatin1(actionName))) a->trigger();
+  return nullptr;
+}
+
+// The Calculations window's option dialogs open from inside the window's
+// reports; here they open through the same members of a window that is
+// created but not shown.
+struct TCalculationsHost {
+  explicit TCalculationsHost(TForm1& main) : form(main.calculationsContext(), &main) {}
+  TForm7 form;
+};
+
+QWidget* Message(TMessageKind kind, const char* text) {
+  ShowMessageDialog(QString(), QString::fromUtf8(text), kind);
+  return nullptr;
+}
+
+// A star's coordinate pair as the star and constellation editors describe it.
+TFormCoordinate StarCoordinate() {
+  TFormCoordinate c;
+  c.AlfaName = QStringLiteral("Прямое восхождение:");
+  c.BetaName = QStringLiteral("Склонение:");
+  c.AlfaStr = QStringLiteral("06h45m08.92s");
+  c.BetaStr = QStringLiteral("-16°42'58.0\"");
+  return c;
+}
+
+// One line per window: name, caption, how the program opens it.
+const std::vector<TShowTarget> kTargets = {
+    {"calculations", "Вычисления", [](TForm1& main) { return Trigger(main, "N17"); }},
+    {"date-picker", "Дата и время", [](TForm1& main) -> QWidget* { main.ShowOnDate(); return nullptr; }},
+    {"scale", "Масштаб", [](TForm1& main) -> QWidget* { main.AskZoom(); return nullptr; }},
+    {"find-object", "Найти объект на небе", [](TForm1& main) -> QWidget* { main.FindObject(); return nullptr; }},
+    {"find-constellation", "Найти созвездие на небе",
+     [](TForm1& main) -> QWidget* { main.FindConstellation(); return nullptr; }},
+    {"exact-coordinates", "Точные координаты",
+     [](TForm1&) -> QWidget* {
+       TFormCoordinate c = StarCoordinate();
+       ExactCoordinates(c);
+       return nullptr;
+     }},
+    {"sources", "Источники информации", [](TForm1& main) { return Trigger(main, "N34"); }},
+    {"coordinate-options", "Выбор параметров (координаты за период)",
+     [](TForm1& main) -> QWidget* {
+       TCalculationsHost host(main);
+       host.form.Form17->FillObjects(StarLines);
+       TResult17 res;
+       host.form.OpenForm17(res);
+       return nullptr;
+     }},
+    {"moon-phases", "Фазы Луны", [](TForm1& main) -> QWidget* { TCalculationsHost(main).form.OpenForm9(); return nullptr; }},
+    {"choose-object", "Выбор объекта (восход и заход)",
+     [](TForm1& main) -> QWidget* {
+       TCalculationsHost host(main);
+       host.form.ChooseObject(RiseSetObjectNames(StarLines));
+       return nullptr;
+     }},
+    {"pause", "Вычисления приостановлены...",
+     [](TForm1& main) -> QWidget* { TCalculationsHost(main).form.OpenForm18(125); return nullptr; }},
+    {"message-error", "Сообщение об ошибке",
+     [](TForm1&) { return Message(mkError, "Сбой программы!\r\n\r\nИмя объекта неверно!"); }},
+    {"message-warning", "Предупреждение",
+     [](TForm1&) { return Message(mkWarning, "Вычисления могут занять продолжительное время!"); }},
+    {"message-information", "Сообщение",
+     [](TForm1&) {
+       return Message(mkInformation, "Извините, эта опция доступна в геоцентрической системе координат!");
+     }},
+    {"message-question", "Вопрос",
+     [](TForm1&) -> QWidget* {
+       AskYesNo(QString(), QStringLiteral("Продолжить вычисления?"));
+       return nullptr;
+     }},
+    {"message-plain", "Сообщение без значка", [](TForm1&) { return Message(mkPlain, "Не выбраны фазы Луны!"); }},
+    {"system-message", "Системное сообщение",
+     [](TForm1&) -> QWidget* {
+       ShowSystemMessage(QString(), QStringLiteral("Файл сохранен."));
+       return nullptr;
+     }},
+    {"input-fields", "Ввод значений",
+     [](TForm1&) -> QWidget* {
+       InputFields(QStringLiteral("Ввод значений"),
+                   {QStringLiteral("Географическая долгота:"), QStringLiteral("Географическая широта:")}, {}, {},
+                   {QStringLiteral("37.6"), QStringLiteral("55.75")});
+       return nullptr;
+     }},
+    {"choose-folder", "Дерево папок",
+     [](TForm1&) -> QWidget* {
+       QString start = QDir::homePath(), path;
+       ChooseFolder(QString(), QString(), start, path);
+       return nullptr;
+     }},
+    {"choose-file", "Дерево файлов",
+     [](TForm1&) -> QWidget* {
+       QString start = QDir::homePath(), path;
+       ChooseFile(QString(), QString(), start, path);
+       return nullptr;
+     }},
+    {"logo", "Заставка",
+     [](TForm1&) -> QWidget* {
+       std::unique_ptr<TFormLogo> logo = CreateStartupLogo(RandomSplashNumber(), [] {}, 3);
+       logo->Vis(1);
+       return nullptr;
+     }},
+};
+
+}  // namespace
+
+const std::vector<TShowTarget>& ShowTargets() { return kTargets; }
+
+const TShowTarget* FindShowTarget(const QString& name) {
+  for (const TShowTarget& t : kTargets)
+    if (name == QLatin1String(t.name)) return &t;
+  return nullptr;
+}
+
+QString ShowTargetsHelp() {
+  QString text;
+  for (const TShowTarget& t : kTargets)
+    text += QStringLiteral("%1  %2\n").arg(QString::fromLatin1(t.name), -20).arg(QString::fromUtf8(t.title));
+  return text;
+}
+
+int ShowTarget(TForm1& main, const TShowTarget& target, const QString& pngFile) {
+  if (pngFile.isEmpty()) {
+    if (QWidget* w = target.open(main)) {
+      w->show();
+      w->raise();
+    }
+    return 0;
+  }
+
+  // A modal window runs its own loop inside the opener, so the picture is
+  // taken by a timer started before the window opens: it waits until the
+  // window is up and has been laid out, saves it and closes it.
+  QPointer<QWidget> opened;
+  bool done = false;
+  int code = 1;
+  int ticks = 0, shownTicks = 0;
+  QEventLoop waitForModeless;
+  QTimer poll;
+  poll.setInterval(50);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) w = opened;
+    if (!w || w == &main || !w->isVisible()) {
+      shownTicks = 0;
+      if (++ticks > 200) {
+        std::fprintf(stderr, "the window \"%s\" did not open\n", target.name);
+        poll.stop();
+        done = true;
+        waitForModeless.quit();
+      }
+      return;
+    }
+    if (++shownTicks < 4) return;
+    poll.stop();
+    done = true;
+    const QPixmap shot = w->grab();
+    if (!shot.isNull() && shot.save(pngFile, "PNG"))
+      code = 0;
+    else
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(pngFile));
+    if (auto* dialog = qobject_cast<QDialog*>(w))
+      dialog->reject();
+    else
+      w->close();
+    waitForModeless.quit();
+  });
+  poll.start();
+  opened = target.open(main);
+  if (!done) {
+    if (opened) opened->show();
+    waitForModeless.exec();
+  }
+  return code;
+}

@@ -1,0 +1,44 @@
+// The windows that `nocturnia --show NAME` opens over the map, by name.
+//
+// Every window and dialog of the program has one entry in the table of
+// show_targets.cpp.  To add a window, add one line to that table:
+//
+//   {"my-window", "Заголовок окна", [](TForm1& main) -> QWidget* { ... }},
+//
+// - the name: lower case, words joined by '-', unique;
+// - the text `--show help` prints beside it (the window's caption);
+// - the opener: opens the window the way the program does (a menu command
+//   of the main window, the window's own routine).  A modal dialog is simply
+//   run (exec): the screenshot routine finds it while it runs, saves it and
+//   closes it, and the opener returns nullptr.  A modeless window is shown
+//   and returned.
+//
+// The screenshot test goes over the whole table, so a new entry is tested
+// as soon as it is added.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+class TForm1;
+
+struct TShowTarget {
+  const char* name;
+  const char* title;
+  QWidget* (*open)(TForm1& main);
+};
+
+// The table, in the order `--show help` lists it.
+const std::vector<TShowTarget>& ShowTargets();
+// The entry of a name; nullptr for an unknown name.
+const TShowTarget* FindShowTarget(const QString& name);
+// The lines `--show help` prints: the name, then the title.
+QString ShowTargetsHelp();
+
+// Opens the target over the main window.  With a file name, saves the
+// opened window (the window itself, not the main window) as PNG into it and
+// closes the window; returns 0 on success, 1 when the window did not open
+// or the file could not be written (with a message on stderr).
+int ShowTarget(TForm1& main, const TShowTarget& target, const QString& pngFile);
