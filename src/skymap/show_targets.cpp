@@ -13,6 +13,8 @@
 
 #include "calculations/calculations_window.h"
 #include "calculations/coordinate_options_dialog.h"
+#include "calculations/elongation_step_dialog.h"
+#include "calculations/perihelion_options_dialog.h"
 #include "calculations/moon_phases_dialog.h"
 #include "calculations/report_objects.h"
 #include "common/form_coordinate.h"
@@ -25,6 +27,7 @@
 #include "dialogs/system_message.h"
 #include "skymap/main_window.h"
 #include "skymap/skymap_state.h"
+#include "theory_settings/theory_settings_window.h"
 
 namespace {
 
@@ -89,6 +92,26 @@ const std::vector<TShowTarget> kTargets = {
      }},
     {"pause", "Вычисления приостановлены...",
      [](TForm1& main) -> QWidget* { TCalculationsHost(main).form.OpenForm18(125); return nullptr; }},
+    {"perihelion-options", "Выбор параметров (перигелий и афелий)",
+     [](TForm1& main) -> QWidget* {
+       TForm19 dialog(&main);
+       TResult19 res;
+       dialog.Open(res);
+       return nullptr;
+     }},
+    {"elongation-step", "Выбор параметров (элонгации за период)",
+     [](TForm1& main) -> QWidget* {
+       TForm20 dialog(&main);
+       TResult20 res;
+       dialog.Open(res);
+       return nullptr;
+     }},
+    {"theory-settings", "Основные настройки",
+     [](TForm1&) -> QWidget* {
+       TAstroTr at = AstroTr;
+       Form11Show(at, false);
+       return nullptr;
+     }},
     {"message-error", "Сообщение об ошибке",
      [](TForm1&) { return Message(mkError, "Сбой программы!\r\n\r\nИмя объекта неверно!"); }},
     {"message-warning", "Предупреждение",
