@@ -1,4 +1,4 @@
-#include "calculations/tform7.h"
+#include "calculations/calculations_window.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,9 +23,9 @@
 #include "calculations/report_format.h"
 #include "calculations/report_objects.h"
 #include "calculations/rise_set_report.h"
-#include "calculations/tform17.h"
-#include "calculations/tform18.h"
-#include "calculations/tform9.h"
+#include "calculations/coordinate_options_dialog.h"
+#include "calculations/pause_dialog.h"
+#include "calculations/moon_phases_dialog.h"
 #include "common/text_angles.h"
 #include "common/text_messages.h"
 #include "common/text_numbers.h"

@@ -1,4 +1,4 @@
-#include "calculations/tform17.h"
+#include "calculations/coordinate_options_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "calculations/tform9.h"
+#include "calculations/moon_phases_dialog.h"
 
 #include <QCheckBox>
 #include <QLabel>

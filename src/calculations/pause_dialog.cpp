@@ -1,4 +1,4 @@
-#include "calculations/tform18.h"
+#include "calculations/pause_dialog.h"
 
 #include <QLabel>
 #include <QPushButton>

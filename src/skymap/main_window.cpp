@@ -1,4 +1,4 @@
-#include "skymap/tform1.h"
+#include "skymap/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,7 @@
 #include "core/sidereal_time.h"
 #include "dialogs/choose_from_list.h"
 #include "dialogs/date_picker.h"
-#include "calculations/tform7.h"
+#include "calculations/calculations_window.h"
 #include "dialogs/html_page.h"
 #include "dialogs/input_number.h"
 #include "dialogs/message_dialog.h"

@@ -13,7 +13,7 @@
 #include "dialogs/startup_logo.h"
 #include "dialogs/text_message_dialogs.h"
 #include "skymap/skymap_state.h"
-#include "skymap/tform1.h"
+#include "skymap/main_window.h"
 #include "theories/service/load_theories.h"
 #include "theories/service/service_hooks.h"
 #include "theories/theory_errors.h"

@@ -18,7 +18,7 @@
 #include "skymap/map_text.h"
 #include "skymap/sky_projection.h"
 #include "skymap/skymap_state.h"
-#include "skymap/tform1.h"
+#include "skymap/main_window.h"
 
 namespace {
 

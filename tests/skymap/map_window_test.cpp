@@ -29,7 +29,7 @@
 #include "skymap/map_text.h"
 #include "skymap/sky_projection.h"
 #include "skymap/skymap_state.h"
-#include "skymap/tform1.h"
+#include "skymap/main_window.h"
 #include "theories/service/compute_object_coordinates.h"
 #include "theories/service/service_hooks.h"
 

@@ -18,7 +18,7 @@
 #include "common/text_formats.h"
 #include "core/sidereal_time.h"
 #include "skymap/skymap_state.h"
-#include "skymap/tform1.h"
+#include "skymap/main_window.h"
 
 namespace {
 
