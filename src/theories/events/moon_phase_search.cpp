@@ -4,6 +4,7 @@
 #include "core/frames.h"
 #include "core/precession.h"
 #include "core/scalar_math.h"
+#include "core/vector_state.h"
 #include "theories/mp/sun_position.h"
 #include "theories/service/body_geocentric.h"
 
@@ -52,5 +53,6 @@ TMoonPhaseSource MoonPhaseSourceOf(const TTheoryMoon* theoryMoon) {
 }
 
 TMoonPhase FindMoonPhase(TTheoryMoon theoryMoon, int phase, double jdGuess) {
+  ClearUpperVectorState();
   return FindMoonPhase(MoonPhaseSourceOf(&theoryMoon), phase, jdGuess);
 }
