@@ -4,8 +4,9 @@
 //   gui      after an offscreen QGuiApplication is created;
 //   redrawn  after full redraws of the equatorial and horizontal maps;
 //   dirty    with the upper halves of the vector registers left in use just
-//            before each benchmark, as a library using AVX without
-//            VZEROUPPER leaves them (on some processors Qt's start-up does).
+//            before each benchmark, as code using AVX without VZEROUPPER
+//            leaves them (Qt's AVX2 span fill does: QImage::fill, solid
+//            lines and rectangles).
 // Each result carries `upper_dirty`: the processor's XINUSE record when the
 // timed loop starts (1 in use, 0 clean, -1 unknown).  Our non-VEX SSE
 // arithmetic slows down several times while it is 1, so a figure of a later
@@ -112,6 +113,12 @@ void FullRedraw(benchmark::State& state, int system) {
 
 // ---- our arithmetic ------------------------------------------------------
 
+// The price of the guard itself, paid at every entry.
+void ClearUpperVectorStateCost(benchmark::State& state) {
+  MarkState(state, UpperVectorStateInUse());
+  for (auto _ : state) ClearUpperVectorState();
+}
+
 void ProjectSphere(benchmark::State& state) {
   EnterState();
   const TSphereView view(123.4, 11.25, 0, 1620, kW, kH);
@@ -194,6 +201,7 @@ void RiseSetReportMoonYearWindow(benchmark::State& state) {
 }
 
 void Register(const std::string& phase, bool withGui) {
+  benchmark::RegisterBenchmark((phase + "/ClearUpperVectorState").c_str(), ClearUpperVectorStateCost);
   benchmark::RegisterBenchmark((phase + "/ProjectSphere").c_str(), ProjectSphere);
   benchmark::RegisterBenchmark((phase + "/MoonPosition").c_str(), MoonPosition)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark((phase + "/MoonDailyEvents").c_str(), MoonDailyEvents)

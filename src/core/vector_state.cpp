@@ -56,9 +56,22 @@ int UpperVectorStateInUse() {
 bool DirtyUpperVectorState() {
 #ifdef NOCTURNIA_X86_VECTOR_STATE
   if (!kHasAvx) return false;
-  // Written as assembly: a compiler adds VZEROUPPER after its own 256-bit code.
-  // All ones into YMM15 (an AVX instruction, no AVX2 needed).
-  __asm__ volatile("vcmpps $15, %%ymm15, %%ymm15, %%ymm15" ::: "xmm15");
+  // Written as assembly: a compiler adds VZEROUPPER after its own 256-bit
+  // code.  All ones into every YMM register (an AVX instruction, no AVX2
+  // needed): some processors (AMD Zen) count the state clean again once VEX
+  // code has zeroed the upper half of each register, and library VEX code
+  // (libm) writes a few of them; Intel processors keep it dirty either way.
+  __asm__ volatile(
+      "vcmpps $15, %%ymm0, %%ymm0, %%ymm0\n\tvcmpps $15, %%ymm1, %%ymm1, %%ymm1\n\t"
+      "vcmpps $15, %%ymm2, %%ymm2, %%ymm2\n\tvcmpps $15, %%ymm3, %%ymm3, %%ymm3\n\t"
+      "vcmpps $15, %%ymm4, %%ymm4, %%ymm4\n\tvcmpps $15, %%ymm5, %%ymm5, %%ymm5\n\t"
+      "vcmpps $15, %%ymm6, %%ymm6, %%ymm6\n\tvcmpps $15, %%ymm7, %%ymm7, %%ymm7\n\t"
+      "vcmpps $15, %%ymm8, %%ymm8, %%ymm8\n\tvcmpps $15, %%ymm9, %%ymm9, %%ymm9\n\t"
+      "vcmpps $15, %%ymm10, %%ymm10, %%ymm10\n\tvcmpps $15, %%ymm11, %%ymm11, %%ymm11\n\t"
+      "vcmpps $15, %%ymm12, %%ymm12, %%ymm12\n\tvcmpps $15, %%ymm13, %%ymm13, %%ymm13\n\t"
+      "vcmpps $15, %%ymm14, %%ymm14, %%ymm14\n\tvcmpps $15, %%ymm15, %%ymm15, %%ymm15" ::
+          : "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11",
+            "xmm12", "xmm13", "xmm14", "xmm15");
   return true;
 #else
   return false;

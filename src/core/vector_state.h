@@ -2,15 +2,18 @@
 // meets them when it takes over from foreign code.
 //
 // Our numeric code is built for the x86-64 baseline: its double arithmetic is
-// SSE without the VEX prefix.  When code running before it (a library of the
-// windowing system, its drawing helpers) has used 256- or 512-bit registers
-// and returned without VZEROUPPER, the upper halves stay marked in use, and
-// on many processors every non-VEX SSE instruction then pays for merging
-// them: several times slower arithmetic until the next VZEROUPPER.  The
-// entries of our hot paths (map layers, event searches, the evaluation
-// service, the report loops) call ClearUpperVectorState() first.  It changes
-// no value our code computes: the lower 128 bits, which SSE code uses, are
-// kept, and the upper halves hold nothing of ours.
+// SSE without the VEX prefix.  When code running before it has used 256- or
+// 512-bit registers and returned without VZEROUPPER, the upper halves stay
+// marked in use and non-VEX SSE instructions pay for merging them until the
+// next VZEROUPPER: on an Intel Xeon with AVX-512 the projection of a point
+// ran nine times slower; on AMD Zen 5 the conversions and roundings run four
+// to five times slower.  Qt's AVX2 span fill, behind
+// QImage::fill and the painter's solid lines and rectangles, returns so.
+// The entries of our hot paths (a map redraw, each projection batch, the
+// event searches, the evaluation service, the report sink) call
+// ClearUpperVectorState() first.  It changes no value our code computes:
+// VZEROUPPER keeps the low 128 bits that SSE code uses, and the upper halves
+// hold nothing of ours (every vector register is caller-saved).
 #pragma once
 
 // Marks the upper halves of the vector registers unused (VZEROUPPER) on
@@ -25,6 +28,6 @@ void ClearUpperVectorState();
 int UpperVectorStateInUse();
 
 // For tests and benchmarks: leaves the upper halves in use, as foreign code
-// that skips VZEROUPPER does (writes one 256-bit register that no compiled
-// code of ours relies on).  Returns false and does nothing without AVX.
+// that skips VZEROUPPER does (writes all ones into every 256-bit register;
+// all of them are caller-saved).  Returns false and does nothing without AVX.
 bool DirtyUpperVectorState();
