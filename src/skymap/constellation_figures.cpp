@@ -12,6 +12,7 @@
 #include "common/settings_store.h"
 #include "common/text_numbers.h"
 #include "core/horizon.h"
+#include "core/vector_state.h"
 #include "skymap/map_frame.h"
 #include "skymap/map_text.h"
 #include "skymap/sky_projection.h"
@@ -60,7 +61,10 @@ class TPenUpLine {
     m_points.append(pt);
   }
   void Flush() {
-    if (m_points.size() >= 2) m_p.drawPolyline(m_points);
+    if (m_points.size() >= 2) {
+      m_p.drawPolyline(m_points);
+      ClearUpperVectorState();  // Qt's span fills leave the vector registers dirty
+    }
     m_points.clear();
   }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/vector_state.h"
 #include "skymap/map_frame.h"
 #include "skymap/map_text.h"
 #include "skymap/sky_projection.h"
@@ -27,7 +28,10 @@ class TPolyline {
     m_current = QPoint(x, y);
   }
   void Flush() {
-    if (m_points.size() >= 2) m_p.drawPolyline(m_points);
+    if (m_points.size() >= 2) {
+      m_p.drawPolyline(m_points);
+      ClearUpperVectorState();  // Qt's span fills leave the vector registers dirty
+    }
     if (!m_points.isEmpty()) m_current = m_points.last();
     m_points.clear();
   }

@@ -7,6 +7,7 @@
 
 #include "core/delta_t.h"
 #include "core/refraction.h"
+#include "core/vector_state.h"
 #include "skymap/hover_names.h"
 #include "skymap/map_background.h"
 #include "skymap/map_text.h"
@@ -75,6 +76,7 @@ void TSkyMap::PrepareForDrawing() {
 }
 
 void TSkyMap::Sphere() {
+  ClearUpperVectorState();
   if (LoadingTheories) {
     if (OnWait) OnWait(QStringLiteral("Пожалуйста, дождитесь загрузки теорий!.."));
     return;

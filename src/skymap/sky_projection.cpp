@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+#include "core/vector_state.h"
+
 namespace {
 
 constexpr double kRad = std::numbers::pi / 180.0;
@@ -24,6 +26,7 @@ double FoldLatitude(double h) {
 }
 
 TSphereView::TSphereView(double a, double b, double c, double s, int w, int h) : m_a(a), m_s(s) {
+  ClearUpperVectorState();  // a batch of projections starts here, often right after painting
   m_h = WrapDegrees(b, -180.0);
   m_oStart = std::fabs(m_h) <= 90.0 ? -90.0 : 90.0;
   m_u = FoldLatitude(m_h);

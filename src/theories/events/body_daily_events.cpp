@@ -5,6 +5,7 @@
 #include "core/astro_constants.h"
 #include "core/delta_t.h"
 #include "core/precession.h"
+#include "core/vector_state.h"
 #include "theories/service/body_geocentric.h"
 #include "theories/service/star_place.h"
 
@@ -69,6 +70,7 @@ TAltitudeSample SinAltitude(TTheoryPlanet theoryPlanet, char version, TTheoryMoo
 
 TDailyEvents DailyEvents(TTheoryPlanet theoryPlanet, char version, TTheoryMoon theoryMoon, TBody body,
                          double starDec, double starRA, double lat, double lon, double jd0) {
+  ClearUpperVectorState();
   const TBodyEphemeris e = BodyEphemeris(theoryPlanet, version, theoryMoon, body, starDec, starRA);
   return DailyEvents(EquatorialSourceOf(e), AltitudeThreshold(body), lat, lon, jd0);
 }

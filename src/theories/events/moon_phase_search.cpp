@@ -5,6 +5,7 @@
 #include "core/frames.h"
 #include "core/precession.h"
 #include "core/scalar_math.h"
+#include "core/vector_state.h"
 #include "theories/mp/sun_position.h"
 #include "theories/service/body_geocentric.h"
 #include "theories/service/theory_slots.h"
@@ -84,6 +85,7 @@ double MoonEclipticLatitude(TTheoryMoon theoryMoon, double jd) {
 }
 
 TMoonPhase FindMoonPhase(TTheoryPlanet theoryPlanet, TTheoryMoon theoryMoon, int phase, double jdGuess) {
+  ClearUpperVectorState();
   const TPhaseTheories theories{theoryPlanet, theoryMoon};
   return FindMoonPhase(TMoonPhaseSource{&ElongationOf, &LatitudeOf, &theories}, phase, jdGuess);
 }

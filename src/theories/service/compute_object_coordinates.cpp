@@ -10,6 +10,7 @@
 #include "core/horizon.h"
 #include "core/precession.h"
 #include "core/topocentric.h"
+#include "core/vector_state.h"
 #include "theories/service/body_geocentric.h"
 #include "theories/service/service_hooks.h"
 
@@ -86,6 +87,7 @@ void ComputeObjectCoordinates(const TAstroTr& options, TBody body, double lat, d
                               double deltaT, double jd, double jdHorizon, TVector3& helio,
                               TVector3& geo, TVector3& horizon) {
   Heartbeat(body, jd);
+  ClearUpperVectorState();  // after the window's event loop, if the heartbeat ran it
   const double mjdHorizon = jdHorizon - kJdMinusMjd;
   const double jdE = jd + deltaT / 86400.0;
   const double mjdE = jdE - kJdMinusMjd;

@@ -3,13 +3,16 @@
 // and in the fast mode (table in memory), which must agree to the last bit.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/vector_state.h"
 #include "theories/fileio/theory_test_support.h"
 #include "theories/vsop87/vsop87.h"
 
@@ -132,6 +135,37 @@ TEST_P(Vsop87CheckTest, MatchesTheAuthorsCheckValuesInBothModes) {
     const double slowAll[9] = {slow.x, slow.y, slow.z, slow.vx, slow.vy, slow.vz, slow.phi, slow.theta, slow.r};
     const double fastAll[9] = {fast.x, fast.y, fast.z, fast.vx, fast.vy, fast.vz, fast.phi, fast.theta, fast.r};
     for (int k = 0; k < 9; ++k) EXPECT_EQ(fastAll[k], slowAll[k]) << file << " JD " << e.jd << " word " << k;
+  }
+}
+
+// The evaluation gives the same bits whether it is entered with the upper
+// halves of the vector registers clean, left dirty by foreign AVX code, or
+// cleared again by our guard.
+TEST_P(Vsop87CheckTest, SameBitsWhateverTheVectorState) {
+  TErrorTextGuard guard;
+  const std::string& file = GetParam();
+  const int body = BodyIndex(file);
+  if (body < 0) GTEST_SKIP() << "not read by the evaluation entry";
+  const char version = file[6] == '.' ? ' ' : file[6];
+  const auto words = [&](double jd) {
+    double equinox = 0;
+    const TVector3 r = Vsop87Compute(version, body, jd, equinox);
+    return std::vector<std::uint64_t>{std::bit_cast<std::uint64_t>(r.x),     std::bit_cast<std::uint64_t>(r.y),
+                                      std::bit_cast<std::uint64_t>(r.z),     std::bit_cast<std::uint64_t>(r.vx),
+                                      std::bit_cast<std::uint64_t>(r.vy),    std::bit_cast<std::uint64_t>(r.vz),
+                                      std::bit_cast<std::uint64_t>(r.phi),   std::bit_cast<std::uint64_t>(r.theta),
+                                      std::bit_cast<std::uint64_t>(r.r),     std::bit_cast<std::uint64_t>(equinox)};
+  };
+  for (const TCheckEntry& e : CheckFile().at(file)) {
+    ClearUpperVectorState();
+    const auto clean = words(e.jd);
+    DirtyUpperVectorState();
+    const auto dirty = words(e.jd);
+    DirtyUpperVectorState();
+    ClearUpperVectorState();
+    const auto cleared = words(e.jd);
+    EXPECT_EQ(dirty, clean) << file << " JD " << e.jd;
+    EXPECT_EQ(cleared, clean) << file << " JD " << e.jd;
   }
 }
 
