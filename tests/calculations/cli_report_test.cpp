@@ -66,15 +66,19 @@ TRun RunCli(const std::string& args) {
 
 const QStringList kStars = {u"1,76779256|-0,291751|-1,46|9|a|CMa|Сириус|"_s};
 
-// A program folder with the star catalogue and no ΔT table.
+// A program folder with the star catalogue and a ΔT table of 69 s, the
+// table the window side holds too (the command line seeds a folder without
+// one from the shipped catalogues, so it must be there).
 class CliReport : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     ASSERT_TRUE(SaveListFile(kStars, dir_.filePath(u"Звезды.txt"_s)));
+    ASSERT_TRUE(SaveListFile(QStringList{u"1900,0 69,000"_s, u"2100,0 69,000"_s}, dir_.filePath(u"DeltaT.dat"_s)));
   }
   std::string Folder() const { return " --program-folder \"" + dir_.path().toStdString() + "\""; }
   QTemporaryDir dir_;
+  TFixedDeltaT deltaT_;
 };
 
 const std::string kMoscow = " --lat 55.75 --lon 37.616666666666667 --utc 3";

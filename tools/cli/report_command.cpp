@@ -276,7 +276,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     in.FixedDeltaT = fixedDeltaT;
     in.Mode = ParseMode(opt);
     in.WithWeekday = weekday;
-    if (autoDeltaT) LoadCliDeltaT(folder);
+    LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, true, true)) return 1;
     lines = BuildCoordinatesReport(in);
   } else if (kind == "coordinates-span") {
@@ -302,7 +302,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     r.rad = ParseDecimals(opt, "rad", d.rad);
     r.ae = ParseDecimals(opt, "ae", d.ae);
     r.km = ParseDecimals(opt, "km", d.km);
-    if (autoDeltaT) LoadCliDeltaT(folder);
+    LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Object.Body != obMoon, in.Object.Body == obMoon))
       return 1;
     lines = BuildCoordinatesSpanReport(in);
@@ -324,7 +324,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     r.srr = opt.Flag("mean-distance", d.srr);
     r.ae = ParseDecimals(opt, "ae", d.ae);
     r.km = ParseDecimals(opt, "km", d.km);
-    if (autoDeltaT) LoadCliDeltaT(folder);
+    LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, object.Body != obMoon, object.Body == obMoon))
       return 1;
     lines = BuildPerihelionReport(in);
@@ -336,7 +336,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     in.FixedDeltaT = fixedDeltaT;
     in.WithWeekday = weekday;
     in.Body = ParseObject(opt, DeclinationObjectNames(), {}).Body;
-    if (autoDeltaT) LoadCliDeltaT(folder);
+    LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Body != obMoon, in.Body == obMoon)) return 1;
     lines = BuildDeclinationReport(in);
   } else if (kind == "elongation") {
@@ -346,7 +346,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     in.AutoDeltaT = autoDeltaT;
     in.FixedDeltaT = fixedDeltaT;
     in.WithWeekday = weekday;
-    if (autoDeltaT) LoadCliDeltaT(folder);
+    LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, true, true)) return 1;
     lines = BuildElongationReport(in);
   } else if (kind == "elongation-span") {
@@ -360,7 +360,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     in.Res.Name = object.DisplayName;
     in.Res.dt = ParseStep(opt);
     ParseElongationColumns(opt, in.Res);
-    if (autoDeltaT) LoadCliDeltaT(folder);
+    LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, true, object.Body == obMoon)) return 1;
     lines = BuildElongationSpanReport(in);
   } else if (kind == "configurations") {
@@ -370,7 +370,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     in.AutoDeltaT = autoDeltaT;
     in.FixedDeltaT = fixedDeltaT;
     in.WithWeekday = weekday;
-    if (autoDeltaT) LoadCliDeltaT(folder);
+    LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, true, false)) return 1;
     lines = BuildConfigurationsReport(in);
   } else {
