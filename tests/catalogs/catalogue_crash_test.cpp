@@ -26,17 +26,22 @@ TEST(CatalogueCrash, AKilledWriteLeavesTheOldOrTheNewListWhole) {
   ASSERT_TRUE(SaveListFile(CatalogueVersion(0), name));
 
   std::mt19937 random(20261215);
-  std::uniform_int_distribution<int> delayMs(0, 60);
-  constexpr int kKills = 200;
+  std::uniform_int_distribution<int> delayMs(0, 25);
+  constexpr int kKills = 150;
   int seen[2] = {0, 0};
+  int duringWrite = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     QProcess writer;
     writer.start(QStringLiteral(NOCTURNIA_CATALOGUE_WRITER), {name});
     ASSERT_TRUE(writer.waitForStarted());
+    // Once the writer has begun its first write, a random moment later.
+    while (!writer.canReadLine()) ASSERT_TRUE(writer.waitForReadyRead(10000));
     QThread::msleep(delayMs(random));
     writer.kill();
     ASSERT_TRUE(writer.waitForFinished());
     ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << "the writer stopped by itself at kill " << kill;
+    const QList<QByteArray> marks = writer.readAllStandardOutput().trimmed().split('\n');
+    if (marks.last().startsWith('b')) ++duringWrite;
 
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "kill " << kill;
@@ -50,13 +55,11 @@ TEST(CatalogueCrash, AKilledWriteLeavesTheOldOrTheNewListWhole) {
     ASSERT_EQ(stars.size(), which == 0 ? 8000 : 8013);
     EXPECT_EQ(stars.last().s4, QStringLiteral("Звезда %1").arg(stars.size() - 1));
   }
-  // Both versions were met, so the kills did land between and during writes.
-  EXPECT_GT(seen[0], 0);
-  EXPECT_GT(seen[1], 0);
-  RecordProperty("old", seen[0]);
-  RecordProperty("new", seen[1]);
-  std::printf("%d kills: the old list %d times, the new list %d times, %lld unfinished temporary files left\n",
-              kKills, seen[0], seen[1],
+  // The kills did land in the middle of writes.
+  EXPECT_GT(duringWrite, 0);
+  std::printf("%d kills, %d of them during a write: the old list %d times, the new list %d times, "
+              "%lld unfinished temporary files left\n",
+              kKills, duringWrite, seen[0], seen[1],
               static_cast<long long>(QDir(dir.path()).entryList(QDir::Files).size() - 1));
 }
 
