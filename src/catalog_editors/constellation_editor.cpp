@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "catalog_editors/coordinate_pair_fields.h"
+#include "catalog_editors/editor_controls.h"
 #include "catalog_editors/line_grid_model.h"
 #include "catalogs/catalogue_file.h"
 #include "common/settings_store.h"
@@ -23,50 +24,11 @@
 
 namespace {
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->move(left, top);
-  label->adjustSize();
-  return label;
-}
-
-QLineEdit* AddEdit(QWidget* parent, const char* name, int left, int top, int width) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  edit->setGeometry(left, top, width, 21);
-  return edit;
-}
-
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(left, top, width, 25);
-  button->setAutoDefault(false);
-  return button;
-}
-
 QString PointCell(const QString& line, int column) {
   const QString field = FieldOf(line, column + 1);
   if (column == 0) return TCoordinatePairFields::AlphaText(ReadReal(field));
   if (column == 1) return TCoordinatePairFields::DeltaText(ReadReal(field));
   return field;
-}
-
-QTableView* AddGrid(QWidget* parent, const char* name, TLineGridModel* model, int left, int top, int width,
-                    int height, std::initializer_list<int> widths) {
-  auto* grid = new QTableView(parent);
-  grid->setObjectName(QString::fromLatin1(name));
-  grid->setModel(model);
-  grid->setGeometry(left, top, width, height);
-  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->verticalHeader()->setDefaultSectionSize(16);
-  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  int c = 0;
-  for (int w : widths) grid->setColumnWidth(c++, w);
-  return grid;
 }
 
 void SelectGridRow(QTableView* grid, TLineGridModel* model, int k) {
@@ -86,86 +48,93 @@ TConstellationEditor::TConstellationEditor(TStringList& lines, QString fileName,
   setWindowTitle(QStringLiteral("Созвездия"));
   setFixedSize(689, 449);
 
-  // Constellations.
+  // Three columns: the constellations, the boundary, the figure lines.
+  // Coordinate captions stand above their fields, α over δ.
+  constexpr int kList = 8, kBoundary = 240, kFigure = 454;
+
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
-  ListBox1->setGeometry(8, 8, 224, 236);
+  ListBox1->setGeometry(kList, 8, 224, 164);
   connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ConstellationSelected(); });
-  AddLabel(this, "Label1", QStringLiteral("Полное наименование созвездия:"), 8, 250);
-  Edit1 = AddEdit(this, "Edit1", 8, 266, 224);
-  AddLabel(this, "Label2", QStringLiteral("Сокращенное наименование:"), 8, 292);
-  Edit2 = AddEdit(this, "Edit2", 8, 308, 224);
-  AddLabel(this, "Label3", QStringLiteral("Прямое восхождение:"), 8, 334);
-  MaskEdit1 = AddEdit(this, "MaskEdit1", 8, 350, 96);
-  AddLabel(this, "Label4", QStringLiteral("Склонение:"), 108, 334);
-  MaskEdit2 = AddEdit(this, "MaskEdit2", 108, 350, 96);
-  QPushButton* button12 = AddButton(this, "Button12", QStringLiteral("..."), 208, 348, 24);
-  QPushButton* button1 = AddButton(this, "Button1", QStringLiteral("Добавить"), 8, 384, 72);
-  QPushButton* button2 = AddButton(this, "Button2", QStringLiteral("Изменить"), 84, 384, 72);
-  QPushButton* button3 = AddButton(this, "Button3", QStringLiteral("Удалить"), 160, 384, 72);
+  AddLabel(this, "Label1", QStringLiteral("Полное наименование созвездия:"), kList, 176);
+  Edit1 = AddEdit(this, "Edit1", kList, 192, 224);
+  AddLabel(this, "Label2", QStringLiteral("Сокращенное наименование:"), kList, 218);
+  Edit2 = AddEdit(this, "Edit2", kList, 234, 224);
+  AddLabel(this, "Label3", QStringLiteral("Прямое восхождение:"), kList, 260);
+  MaskEdit1 = AddEdit(this, "MaskEdit1", kList, 276, 110);
+  AddLabel(this, "Label4", QStringLiteral("Склонение:"), kList, 302);
+  MaskEdit2 = AddEdit(this, "MaskEdit2", kList, 318, 110);
+  QPushButton* button12 = AddButton(this, "Button12", QStringLiteral("..."), kList + 116, 316, 25);
+  QPushButton* button1 = AddButton(this, "Button1", QStringLiteral("Добавить"), kList, 352, 72);
+  QPushButton* button2 = AddButton(this, "Button2", QStringLiteral("Изменить"), kList + 76, 352, 72);
+  QPushButton* button3 = AddButton(this, "Button3", QStringLiteral("Удалить"), kList + 152, 352, 72);
   connect(button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   connect(button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(button12, &QPushButton::clicked, this, [this] { Button12Click(); });
 
-  // Boundary.
-  AddLabel(this, "Label5", QStringLiteral("Граница:"), 244, 8);
-  m_boundaryModel = new TLineGridModel({QStringLiteral("Восхождение"), QStringLiteral("Склонение")}, PointCell, this);
-  StringGrid1 = AddGrid(this, "StringGrid1", m_boundaryModel, 244, 24, 212, 220, {80, 80});
-  connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this] { BoundarySelected(); });
-  AddLabel(this, "Label6", QStringLiteral("Прямое восхождение:"), 244, 250);
-  MaskEdit3 = AddEdit(this, "MaskEdit3", 244, 266, 96);
-  AddLabel(this, "Label7", QStringLiteral("Склонение:"), 344, 250);
-  MaskEdit4 = AddEdit(this, "MaskEdit4", 344, 266, 96);
-  QPushButton* button13 = AddButton(this, "Button13", QStringLiteral("..."), 444, 264, 24);
-  const char* boundaryNames[4] = {"Button4", "Button5", "Button6", "Button7"};
-  const char* figureNames[4] = {"Button8", "Button9", "Button10", "Button11"};
   const QString captions[4] = {QStringLiteral("Добавить"), QStringLiteral("Вставить"), QStringLiteral("Изменить"),
                                QStringLiteral("Удалить")};
-  for (int i = 0; i < 4; ++i) {
-    QPushButton* b = AddButton(this, boundaryNames[i], captions[i], 244 + (i % 2) * 108, 300 + (i / 2) * 30, 100);
-    connect(b, &QPushButton::clicked, this, [this, i] {
-      if (i == 0) PointAdd(0);
-      if (i == 1) PointInsert(0);
-      if (i == 2) PointChange(0);
-      if (i == 3) PointDelete(0);
-    });
-  }
+  auto pointButtons = [&](int section, int left, int top, std::initializer_list<const char*> names) {
+    int i = 0;
+    for (const char* name : names) {
+      QPushButton* b = AddButton(this, name, captions[i], left + (i % 2) * 106, top + (i / 2) * 30, 100);
+      connect(b, &QPushButton::clicked, this, [this, section, i] {
+        if (i == 0) PointAdd(section);
+        if (i == 1) PointInsert(section);
+        if (i == 2) PointChange(section);
+        if (i == 3) PointDelete(section);
+      });
+      ++i;
+    }
+  };
+
+  // Boundary.
+  AddLabel(this, "Label5", QStringLiteral("Граница:"), kBoundary, 8);
+  m_boundaryModel = new TLineGridModel({QStringLiteral("Восхождение"), QStringLiteral("Склонение")}, PointCell, this);
+  StringGrid1 = new QTableView(this);
+  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+  StringGrid1->setModel(m_boundaryModel);
+  StringGrid1->setGeometry(kBoundary, 24, 206, 180);
+  SetUpGrid(StringGrid1, {80, 80}, {u"00h00'00,00\"", u"+00°00'00,00\""});
+  connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this] { BoundarySelected(); });
+  AddLabel(this, "Label6", QStringLiteral("Прямое восхождение:"), kBoundary, 208);
+  MaskEdit3 = AddEdit(this, "MaskEdit3", kBoundary, 224, 110);
+  AddLabel(this, "Label7", QStringLiteral("Склонение:"), kBoundary, 250);
+  MaskEdit4 = AddEdit(this, "MaskEdit4", kBoundary, 266, 110);
+  QPushButton* button13 = AddButton(this, "Button13", QStringLiteral("..."), kBoundary + 116, 264, 25);
   connect(button13, &QPushButton::clicked, this, [this] { PointExact(0); });
+  pointButtons(0, kBoundary, 300, {"Button4", "Button5", "Button6", "Button7"});
 
   // Figure lines.
-  AddLabel(this, "Label8", QStringLiteral("Линии:"), 476, 8);
+  AddLabel(this, "Label8", QStringLiteral("Линии:"), kFigure, 8);
   m_figureModel = new TLineGridModel(
       {QStringLiteral("Восхождение"), QStringLiteral("Склонение"), QStringLiteral("Тип")}, PointCell, this);
-  StringGrid2 = AddGrid(this, "StringGrid2", m_figureModel, 476, 24, 205, 220, {80, 80, 32});
+  StringGrid2 = new QTableView(this);
+  StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
+  StringGrid2->setModel(m_figureModel);
+  StringGrid2->setGeometry(kFigure, 24, 229, 180);
+  SetUpGrid(StringGrid2, {80, 80, 32}, {u"00h00'00,00\"", u"+00°00'00,00\""});
   connect(StringGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this] { FigureSelected(); });
-  AddLabel(this, "Label9", QStringLiteral("Прямое восхождение:"), 476, 250);
-  MaskEdit5 = AddEdit(this, "MaskEdit5", 476, 266, 96);
-  AddLabel(this, "Label10", QStringLiteral("Склонение:"), 576, 250);
-  MaskEdit6 = AddEdit(this, "MaskEdit6", 576, 266, 80);
-  QPushButton* button14 = AddButton(this, "Button14", QStringLiteral("..."), 659, 264, 22);
+  AddLabel(this, "Label9", QStringLiteral("Прямое восхождение:"), kFigure, 208);
+  MaskEdit5 = AddEdit(this, "MaskEdit5", kFigure, 224, 110);
+  AddLabel(this, "Label10", QStringLiteral("Склонение:"), kFigure, 250);
+  MaskEdit6 = AddEdit(this, "MaskEdit6", kFigure, 266, 110);
+  QPushButton* button14 = AddButton(this, "Button14", QStringLiteral("..."), kFigure + 116, 264, 25);
+  connect(button14, &QPushButton::clicked, this, [this] { PointExact(1); });
   RadioGroup1 = new QGroupBox(QStringLiteral("Тип линии:"), this);
   RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-  RadioGroup1->setGeometry(476, 292, 205, 60);
+  RadioGroup1->setGeometry(kFigure, 294, 212, 60);
   m_radio[0] = new QRadioButton(QStringLiteral("Н - начало линии"), RadioGroup1);
   m_radio[1] = new QRadioButton(QStringLiteral("К - конец линии"), RadioGroup1);
   for (int i = 0; i < 2; ++i) {
     m_radio[i]->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
-    m_radio[i]->setGeometry(8, 18 + i * 19, 190, 18);
+    m_radio[i]->setGeometry(8, 20 + i * 19, 160, 18);
   }
   m_radio[0]->setChecked(true);
-  for (int i = 0; i < 4; ++i) {
-    QPushButton* b = AddButton(this, figureNames[i], captions[i], 476 + (i % 2) * 105, 358 + (i / 2) * 30, 100);
-    connect(b, &QPushButton::clicked, this, [this, i] {
-      if (i == 0) PointAdd(1);
-      if (i == 1) PointInsert(1);
-      if (i == 2) PointChange(1);
-      if (i == 3) PointDelete(1);
-    });
-  }
-  connect(button14, &QPushButton::clicked, this, [this] { PointExact(1); });
+  pointButtons(1, kFigure, 360, {"Button8", "Button9", "Button10", "Button11"});
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

@@ -9,7 +9,10 @@
 #include <QStatusBar>
 #include <QTableView>
 
+#include <algorithm>
+
 #include "catalog_editors/coordinate_pair_fields.h"
+#include "catalog_editors/editor_controls.h"
 #include "catalog_editors/line_grid_model.h"
 #include "catalogs/catalogue_file.h"
 #include "catalogs/greek_letters.h"
@@ -18,29 +21,6 @@
 #include "dialogs/message_dialog.h"
 
 namespace {
-
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->move(left, top);
-  label->adjustSize();
-  return label;
-}
-
-QLineEdit* AddEdit(QWidget* parent, const char* name, int left, int top, int width) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  edit->setGeometry(left, top, width, 21);
-  return edit;
-}
-
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(left, top, width, 25);
-  button->setAutoDefault(false);
-  return button;
-}
 
 QString StarCell(const QString& line, int column) {
   const QString field = FieldOf(line, column + 1);
@@ -71,25 +51,24 @@ TStarListEditor::TStarListEditor(TStringList& starLines, QString fileName, const
       StarCell, this);
   StringGrid1->setModel(m_model);
   StringGrid1->setGeometry(8, 8, 800, 270);
-  StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->verticalHeader()->setDefaultSectionSize(16);
-  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StringGrid1->verticalHeader()->setMinimumWidth(36);
-  const int widths[8] = {80, 80, 50, 60, 42, 94, 160, 200};
-  for (int c = 0; c < 8; ++c) StringGrid1->setColumnWidth(c, widths[c]);
+  SetUpGrid(StringGrid1, {80, 80, 50, 60, 42, 94, 160, 160}, {u"00h00'00,00\"", u"+00°00'00,00\""});
+  StringGrid1->horizontalHeader()->setStretchLastSection(true);  // "Название 2" takes the rest
   connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { RowSelected(); });
 
-  AddLabel(this, "Label1", QStringLiteral("Прямое восхождение:"), 8, 288);
-  MaskEdit1 = AddEdit(this, "MaskEdit1", 8, 304, 120);
-  AddLabel(this, "Label2", QStringLiteral("Склонение:"), 136, 288);
-  MaskEdit2 = AddEdit(this, "MaskEdit2", 136, 304, 120);
-  Button4 = AddButton(this, "Button4", QStringLiteral("..."), 262, 302, 25);
-  AddLabel(this, "Label3", QStringLiteral("Звездная величина (блеск):"), 304, 288);
-  Edit1 = AddEdit(this, "Edit1", 304, 304, 160);
-  AddLabel(this, "Label4", QStringLiteral("Номер:"), 476, 288);
-  Edit2 = AddEdit(this, "Edit2", 476, 304, 120);
+  // Captions above their fields, each pair as wide as the wider of the two.
+  int left = 8;
+  auto place = [this, &left](const char* labelName, const QString& caption, int fieldWidth, int top) {
+    AddLabel(this, labelName, caption, left, top);
+    const int at = left;
+    left += std::max(CaptionWidth(this, caption), fieldWidth) + 10;
+    return at;
+  };
+  MaskEdit1 = AddEdit(this, "MaskEdit1", place("Label1", QStringLiteral("Прямое восхождение:"), 110, 288), 304, 110);
+  MaskEdit2 = AddEdit(this, "MaskEdit2", place("Label2", QStringLiteral("Склонение:"), 110, 288), 304, 110);
+  Button4 = AddButton(this, "Button4", QStringLiteral("..."), left - 6, 302, 25);
+  left += 30;
+  Edit1 = AddEdit(this, "Edit1", place("Label3", QStringLiteral("Звездная величина (блеск):"), 120, 288), 304, 120);
+  Edit2 = AddEdit(this, "Edit2", place("Label4", QStringLiteral("Номер:"), 120, 288), 304, 120);
 
   AddLabel(this, "Label7", QStringLiteral("Буква:"), 8, 336);
   ComboBox1 = new QComboBox(this);
@@ -98,14 +77,14 @@ TStarListEditor::TStarListEditor(TStringList& starLines, QString fileName, const
   ComboBox1->setMaxVisibleItems(30);
   ComboBox1->setInsertPolicy(QComboBox::NoInsert);
   for (const TGreekLetter& letter : kGreekLetters) ComboBox1->addItem(QString::fromUtf16(letter.name));
-  ComboBox1->setGeometry(8, 352, 120, 22);
-  AddLabel(this, "Label8", QStringLiteral("Созвездие:"), 136, 336);
+  ComboBox1->setGeometry(8, 352, 140, 22);
+  AddLabel(this, "Label8", QStringLiteral("Созвездие:"), 158, 336);
   ComboBox2 = new QComboBox(this);
   ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
   ComboBox2->setEditable(true);
   ComboBox2->setMaxVisibleItems(40);
   ComboBox2->setInsertPolicy(QComboBox::NoInsert);
-  ComboBox2->setGeometry(136, 352, 328, 22);
+  ComboBox2->setGeometry(158, 352, 306, 22);
 
   AddLabel(this, "Label5", QStringLiteral("Название 1:"), 8, 384);
   Edit3 = AddEdit(this, "Edit3", 8, 400, 392);
