@@ -15,6 +15,7 @@
 #include "catalog_editors/star_list_editor.h"
 #include "catalogs/star_table.h"
 #include "catalogs/write_failure.h"
+#include "common/settings_store.h"
 #include "editor_test_support.h"
 
 namespace {
@@ -161,6 +162,32 @@ TEST_F(TStarEditorTest, AFailedWriteIsReportedAndTheListStaysEqualToTheFile) {
   EXPECT_EQ(FileBytes(file.name), before);
   EXPECT_EQ(file.changes, 0);
   EXPECT_EQ(editor->findChild<QTableView*>(QStringLiteral("StringGrid1"))->model()->rowCount(), 3);
+}
+
+TEST(StarEditorExact, TheExactDialogFillsTheFieldsAndTheStarTakesItsValues) {
+  TCatalogueFixture file(QStringLiteral("Звезды.txt"), kStars);
+  std::unique_ptr<TStarListEditor> editor(CreateStarListEditor(file.lines, file.name, kConstellations, nullptr));
+  editor->SelectRow(2);
+  WhenModal([](QWidget* w) {
+    // Radians typed into the dialog: 1.5 and -0.5.
+    for (const auto& [name, value] : {std::pair{"Edit1", "1.5"}, std::pair{"Edit2", "-0.5"}}) {
+      auto* edit = w->findChild<QLineEdit*>(QString::fromLatin1(name));
+      edit->setText(QString::fromLatin1(value));
+      emit edit->textEdited(edit->text());
+    }
+    Click(w, QStringLiteral("OKButton"));
+  });
+  editor->Button4Click();
+  EXPECT_FALSE(editor->coordinates().unchanged());
+  EXPECT_EQ(Text(editor.get(), "MaskEdit1"), TCoordinatePairFields::AlphaText(1.5));
+  EXPECT_EQ(Text(editor.get(), "MaskEdit2"), TCoordinatePairFields::DeltaText(-0.5));
+  editor->Button2Click();
+  const TZwezd star = ParseStarLine(file.lines[1]);
+  // The fields show seconds with two decimals, and that is what is stored.
+  EXPECT_NEAR(star.a, 1.5, 1e-6);
+  EXPECT_NEAR(star.b, -0.5, 1e-6);
+  EXPECT_EQ(FieldOf(file.lines[1], 3), QStringLiteral("-1,46"));
+  EXPECT_TRUE(file.InStep());
 }
 
 TEST(StarEditorEmpty, OneBlankRowAndTheMessagesOfNoSelection) {
