@@ -95,9 +95,12 @@ bool LoadListFile(TStringList& list, const QString& fileName) {
 bool SaveListFile(const QStringList& list, const QString& fileName, ListFileEncoding encoding) {
   if (fileName.isEmpty()) return false;
   QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  // Unbuffered: a short write (a full disk, a size limit) shows in write()'s
+  // count.  Through the buffer it surfaced only in the flush at commit(),
+  // which committed the truncated file over the old one.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   const QByteArray bytes = JoinListText(list, encoding);
-  if (file.write(bytes) != bytes.size()) {
+  if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
     file.cancelWriting();
     return false;
   }

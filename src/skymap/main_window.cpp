@@ -34,6 +34,7 @@
 #include "dialogs/html_page.h"
 #include "dialogs/input_number.h"
 #include "dialogs/message_dialog.h"
+#include "skymap/catalogue_editor_windows.h"
 #include "skymap/map_bars.h"
 #include "skymap/sky_projection.h"
 #include "skymap/skymap_state.h"
@@ -314,8 +315,11 @@ void TForm1::CreateMenus() {
   // of their own; their items stay disabled until those windows exist.
   QMenu* service = menuBar()->addMenu(QStringLiteral("Сервис"));
   add(service, "N2", QStringLiteral("Настройки..."), QKeySequence(Qt::Key_F4), false);
-  add(service, "N3", QStringLiteral("Звезды..."), QKeySequence(Qt::Key_F11), false);
-  add(service, "N4", QStringLiteral("Созвездия..."), QKeySequence(Qt::Key_F12), false);
+  QAction* stars = add(service, "N3", QStringLiteral("Звезды..."), QKeySequence(Qt::Key_F11), true);
+  connect(stars, &QAction::triggered, this, [this] { ShowStarListEditor([this] { ResetKeys(); Sphere(); }, this); });
+  QAction* figures = add(service, "N4", QStringLiteral("Созвездия..."), QKeySequence(Qt::Key_F12), true);
+  connect(figures, &QAction::triggered, this,
+          [this] { ShowConstellationEditor([this] { ResetKeys(); Sphere(); }, this); });
   QMenu* systems = service->addMenu(QStringLiteral("Выбор системы координат"));
   systems->setObjectName(QStringLiteral("N5"));
   const char* systemNames[3] = {"N6", "N7", "N8"};

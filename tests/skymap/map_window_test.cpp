@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -22,8 +23,10 @@
 #include <set>
 
 #include "../dialogs/modal_driver.h"
+#include "catalogs/constellation_lines.h"
 #include "common/program_files.h"
 #include "catalogs/constellation_lines.h"
+#include "common/settings_store.h"
 #include "common/text_formats.h"
 #include "core/delta_t.h"
 #include "core/refraction.h"
@@ -554,6 +557,46 @@ TEST_F(RussianMapWindow, StatusTextsFitTheirPanelsAtScale30WithTheLocalesSeparat
   EXPECT_EQ(Form().statusText(6), QStringLiteral("b = -78,3°"));
   // The date of panel 1 is written with its own points.
   for (int i : {0, 2, 3, 4, 5, 6, 7, 8}) EXPECT_FALSE(Form().statusText(i).contains(u'.')) << i;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapWindow, StarEditorChangesReachTheFileTheStarTableAndTheMapAtOnce) {
+  Start("Coordinate=1\r\nMethodZw=1\r\n");
+  ASSERT_EQ(MethodZw, 1);
+  const int redraws = Form().completedRedraws();
+  double magnitudeSeen = -100;
+  bool redrawn = false;
+  WhenModal([&](QWidget* w) {
+    ASSERT_EQ(w->objectName(), QStringLiteral("StarListEditor"));
+    auto* magnitude = w->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    magnitude->setText(QStringLiteral("0,5"));
+    Click(w, QStringLiteral("Button2"));  // "Изменить" on the first star
+    magnitudeSeen = StarTable[0].m;
+    QTRY_VERIFY_WITH_TIMEOUT(Form().completedRedraws() > redraws, 5000);
+    redrawn = true;
+    w->close();
+  });
+  Trigger("N3");
+  EXPECT_EQ(magnitudeSeen, 0.5);
+  EXPECT_TRUE(redrawn);
+  TStringList lines;
+  ASSERT_TRUE(LoadListFile(lines, StarFileName));
+  EXPECT_EQ(FieldOf(lines[0], 3), QStringLiteral("0,5"));
+  EXPECT_EQ(lines, StarLines);
+}
+
+TEST_F(MapWindow, ConstellationEditorOpensOnTheMapsFigures) {
+  Start("Coordinate=1\r\n");
+  int shown = -1;
+  WhenModal([&](QWidget* w) {
+    shown = w->findChild<QListWidget*>(QStringLiteral("ListBox1"))->count();
+    w->close();
+  });
+  Trigger("N4");
+  EXPECT_EQ(shown, ConstellationNames(ConstellationLines).size());
 }
 
 }  // namespace
