@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc_command.h"
 #include "cli_options.h"
 #include "events_command.h"
 #include "position_command.h"
@@ -28,6 +29,7 @@ struct TSubcommand {
 const TSubcommand kSubcommands[] = {
     {"position", "coordinates of a body at a moment (JSON)", RunPositionCommand, &kPositionUsage},
     {"report", "a report of the Calculations window (text lines)", RunReportCommand, &kReportUsage},
+    {"calc", "the educational calculators (the windows' result texts)", RunCalcCommand, &kCalcUsage},
     {"events", "rising, transits and setting on one local day (JSON)", RunEventsCommand, &kEventsUsage},
 };
 
