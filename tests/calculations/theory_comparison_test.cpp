@@ -115,8 +115,9 @@ TEST(TheoryComparison, MoonWithOneElpFileMissing) {
   EXPECT_NEAR(xyz[1], 35863.65378, 1e-4);
   EXPECT_NEAR(xyz[2], -33196.00409, 1e-4);
   // At J2000.0 the vectors carried to the equinox of the moment are the J2000 ones.
+  const qsizetype elp = full.indexOf(QStringLiteral("Теория ELP82B:"));
   const auto record = [&](const char* heading) {
-    const qsizetype k = full.indexOf(QString::fromUtf8(heading));
+    const qsizetype k = full.indexOf(QString::fromUtf8(heading), elp);
     EXPECT_GE(k, 0) << heading;
     return k < 0 ? std::vector<double>{} : RecordNumbers(full[k + 1]);
   };
