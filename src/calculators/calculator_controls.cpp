@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QColor>
 #include <QGroupBox>
+#include <QWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,4 +96,10 @@ QString DateTimeFieldText(const QDateTime& local) { return local.toString(QStrin
 
 QString JulianDayLabelText(double jd) {
   return JulianDateText(jd, QString(), true, true) + QStringLiteral(" (по Всемирному времени)");
+}
+
+void UseDesignFont(QWidget* window) {
+  QFont f = window->font();
+  f.setPointSize(8);
+  window->setFont(f);
 }

@@ -41,3 +41,6 @@ QString DateTimeFieldText(const QDateTime& local);
 // The label under the Julian-day edit: the date with time and weekday and
 // " (по Всемирному времени)".
 QString JulianDayLabelText(double jd);
+
+// The windows' own font: 8 points, as their layout was designed for.
+void UseDesignFont(QWidget* window);

@@ -22,6 +22,7 @@ constexpr double kDeg = 180.0 / std::numbers::pi;
 
 TForm14::TForm14(QWidget* parent, const QDateTime& now) : QDialog(parent) {
   setObjectName(QStringLiteral("Form14"));
+  UseDesignFont(this);
   setWindowTitle(QStringLiteral("Преобразование одних координат в другие"));
   setFixedSize(844, 270);
   PlaceLabel(this, QStringLiteral("Label1"), QStringLiteral("Эпоха (равноденствие даты):"), 8, 12, 170);

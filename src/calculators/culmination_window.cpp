@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -25,7 +26,7 @@ int SymbolOffset(char symbol, bool small) {
 
 // Draws a symbol with an optional subscript and the rest of its token, the
 // top of the text at y.
-void DrawToken(QPainter& p, int x, int y, char symbol, const QString& subscript, const QString& rest, int points) {
+int DrawToken(QPainter& p, int x, int y, char symbol, const QString& subscript, const QString& rest, int points) {
   QFont f = p.font();
   f.setPointSize(points);
   f.setBold(true);
@@ -42,7 +43,9 @@ void DrawToken(QPainter& p, int x, int y, char symbol, const QString& subscript,
     c += 8;
   }
   p.setFont(f);
-  if (!rest.isEmpty()) p.drawText(x + c + 5, y + QFontMetrics(f).ascent(), rest);
+  if (rest.isEmpty()) return x + c;
+  p.drawText(x + c + 5, y + QFontMetrics(f).ascent(), rest);
+  return x + c + 5 + QFontMetrics(f).horizontalAdvance(rest);
 }
 
 // The names of the inputs, each with "=", in the small picture beside the edits.
@@ -77,6 +80,7 @@ QLabel* Note(QWidget* parent, const QString& name, int left, int top) {
 
 TForm26::TForm26(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form26"));
+  UseDesignFont(this);
   setWindowTitle(QStringLiteral("Высота светила в кульминации"));
   setFixedSize(720, 551);
   RadioGroup1Box = PlaceRadioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral("Вычислить для..."),
@@ -147,8 +151,10 @@ void TForm26::DrawFormulas(QPainter& p) {
     const TCulminationSolution& s = Result.Solutions[i];
     if (!s.Valid) continue;
     const QString sub = Result.Subscripts ? QString::number(i + 1) : QString();
+    // The designed places, moved right where this font's text is wider.
+    int end = 0;
     for (const TFormulaToken& t : s.Formula)
-      DrawToken(p, Result.Subscripts ? t.XSub : t.X, y, t.Symbol, sub, t.Rest, 12);
+      end = DrawToken(p, std::max(Result.Subscripts ? t.XSub : t.X, end + 6), y, t.Symbol, sub, t.Rest, 12);
     DrawToken(p, 8, y + 24, symbol, sub, QStringLiteral("= ") + FloatToText(s.Value) + QStringLiteral("°"), 12);
     y += 24 + 30;
   }

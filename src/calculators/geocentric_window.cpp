@@ -68,6 +68,7 @@ void WriteVector(const TVector3& v, bool polar, QLineEdit* const edits[3]) {
 
 TForm13::TForm13(QWidget* parent, const QDateTime& now) : QDialog(parent) {
   setObjectName(QStringLiteral("Form13"));
+  UseDesignFont(this);
   setWindowTitle(QStringLiteral("Вычисление геоцентрических координат"));
   setFixedSize(863, 417);
   PlaceLabel(this, QStringLiteral("Label1"), QStringLiteral("Объект:"), 8, 12, 50);

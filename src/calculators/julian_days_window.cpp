@@ -11,6 +11,7 @@
 
 TForm12::TForm12(QWidget* parent, const QDate& today) : QDialog(parent) {
   setObjectName(QStringLiteral("Form12"));
+  UseDesignFont(this);
   setWindowTitle(QStringLiteral("Юлианские дни"));
   setFixedSize(390, 184);
   PlaceLabel(this, QStringLiteral("Label1"), QStringLiteral("Юлианская дата:"), 8, 12, 190);

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "calculators/calculator_controls.h"
 #include "common/text_numbers.h"
 #include "dialogs/message_dialog.h"
@@ -29,10 +31,37 @@ const QString kBlankmp = QStringLiteral("m =                          — 5 — 
 const QString kBlankD = QStringLiteral("D = 10                                                              =");
 const QString kBlankP = QStringLiteral("p = 10                                                              =");
 
+// The x ranges (in the parent's coordinates) of the runs of blanks in a
+// label's text: the places of the edits set into a formula.
+QList<QPair<int, int>> BlankRuns(const QLabel* label) {
+  QList<QPair<int, int>> runs;
+  const QString t = label->text();
+  const QFontMetrics fm(label->font());
+  qsizetype i = 0;
+  while (i < t.size()) {
+    if (t[i] != u' ') {
+      ++i;
+      continue;
+    }
+    qsizetype j = i;
+    while (j < t.size() && t[j] == u' ') ++j;
+    if (j - i >= 10)
+      runs.append({label->x() + fm.horizontalAdvance(t.left(i)), label->x() + fm.horizontalAdvance(t.left(j))});
+    i = j;
+  }
+  return runs;
+}
+
+// Sets an edit into a blank, a few pixels in from each end.
+void SetInto(QLineEdit* edit, const QPair<int, int>& run, int top) {
+  edit->setGeometry(run.first + 4, top, std::max(40, run.second - run.first - 8), edit->height());
+}
+
 }  // namespace
 
 TForm21::TForm21(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form21"));
+  UseDesignFont(this);
   setWindowTitle(QStringLiteral("Звездные величины"));
   setFixedSize(623, 349);
   PlaceRadioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral("Вычислить:"),
@@ -118,22 +147,18 @@ void TForm21::LayOutFirst() {
     Edit1->setText(FloatToText(m));
     Edit2->setText(FloatToText(M));
   }
+  // The edits go into the blanks of the second copy of the formula, as this
+  // font draws them; the result after its "=".
   const int top = power ? 112 : 120;
-  if (!power) {
-    Edit1->move(42, top);
-    Edit2->move(245, top);
-    Edit3->move(386, top);
-  } else if (px) {
-    Label4->move(61, Label4->y());
-    Edit1->move(84, top);
-    Edit2->move(218, top);
-    Edit3->move(383, top);
-  } else {
-    Label4->move(64, Label4->y());
-    Edit1->move(105, top);
-    Edit2->move(239, top);
-    Edit3->move(386, top);
+  Label4->move(power && px ? 61 : 64, Label4->y());
+  const QList<QPair<int, int>> runs = BlankRuns(power ? Label4 : Label3);
+  if (runs.size() >= 2) {
+    SetInto(Edit1, runs[0], top);
+    SetInto(Edit2, runs[1], top);
   }
+  const QFontMetrics fm(Label3->font());
+  const int afterEquals = Label3->x() + fm.horizontalAdvance(Label3->text()) + 6;
+  Edit3->setGeometry(afterEquals, top, std::max(80, width() - afterEquals - 8), Edit3->height());
 }
 
 void TForm21::LayOutLuminosity() {
@@ -144,15 +169,15 @@ void TForm21::LayOutLuminosity() {
     Label8->setText(QStringLiteral("L = 2,512                             ="));
     Label9->setText(QStringLiteral("5 —"));
     Label9->setVisible(true);
-    Edit4->move(334, 190);
-    Edit5->move(474, 198);
+    SetInto(Edit4, BlankRuns(Label8).value(0, {334, 434}), 190);
+    Edit5->move(Label8->x() + QFontMetrics(Label8->font()).horizontalAdvance(Label8->text()) + 6, 198);
   } else {
     Label6->setText(LuminosityFormula(lcAbsolute));
     Label7->setVisible(false);
     Label8->setText(QStringLiteral("M = 5 — 2,5 lg                          ="));
     Label9->setVisible(false);
-    Edit4->move(350, 198);
-    Edit5->move(492, 198);
+    SetInto(Edit4, BlankRuns(Label8).value(0, {350, 450}), 198);
+    Edit5->move(Label8->x() + QFontMetrics(Label8->font()).horizontalAdvance(Label8->text()) + 6, 198);
   }
 }
 

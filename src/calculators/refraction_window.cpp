@@ -43,6 +43,7 @@ QLabel* Heading(QWidget* parent, const QString& name, const QString& text, int l
 
 TForm16::TForm16(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form16"));
+  UseDesignFont(this);
   setWindowTitle(QStringLiteral("Атмосферная рефракция"));
   setFixedSize(870, 181);
   PlaceLabel(this, QStringLiteral("Label1"), QStringLiteral("Температура:"), 8, 10, 80);
@@ -58,11 +59,11 @@ TForm16::TForm16(QWidget* parent) : QDialog(parent) {
   RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
   RadioButton2->setGeometry(510, 8, 180, 18);
   Edit3 = PlaceEdit(this, QStringLiteral("Edit3"), QStringLiteral("1013,2"), 530, 6, 64);
-  PlaceLabel(this, QStringLiteral("Label3"), kAltitudeName, 8, 40, 150);
-  MaskEdit1 = PlaceEdit(this, QStringLiteral("MaskEdit1"), QString(), 160, 36, 110);
+  PlaceLabel(this, QStringLiteral("Label3"), kAltitudeName, 8, 40, 170);
+  MaskEdit1 = PlaceEdit(this, QStringLiteral("MaskEdit1"), QString(), 180, 36, 110);
   MaskEdit1->setInputMask(QtInputMask(AngleEditMask(QChar(0x00B0), -90, 90, 2)));
   MaskEdit1->setText(FormatAngle(0, true, DegreeSigns(), 2, u'0', 2, 180));
-  Button1 = PlaceButton(this, QStringLiteral("Button1"), QStringLiteral("Вычислить"), 290, 34, 90);
+  Button1 = PlaceButton(this, QStringLiteral("Button1"), QStringLiteral("Вычислить"), 310, 34, 90);
   Button1->setDefault(true);
 
   // Each heading with its value line to the right of it.
@@ -78,7 +79,7 @@ TForm16::TForm16(QWidget* parent) : QDialog(parent) {
   QLabel** values[] = {&Label5, &Label6, &Label7, &Label8};
   for (int i = 0; i < 4; ++i) {
     Heading(this, QString::fromLatin1(rows[i].name), QString::fromUtf8(rows[i].text), 8, rows[i].top, rows[i].red);
-    *values[i] = PlaceLabel(this, QStringLiteral("Label%1").arg(5 + i), QString(), 176, rows[i].top, 690);
+    *values[i] = PlaceLabel(this, QStringLiteral("Label%1").arg(5 + i), QString(), 186, rows[i].top, 680);
     UseValueFont(*values[i], Qt::blue);
   }
 

@@ -26,6 +26,7 @@ struct TFraction {
 
 TForm25::TForm25(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form25"));
+  UseDesignFont(this);
   setWindowTitle(QStringLiteral("Синодический период"));
   setFixedSize(486, 208);
   PlaceRadioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral("Конфигурация:"),
