@@ -36,7 +36,7 @@ TForm14::TForm14(QWidget* parent, const QDateTime& now) : QDialog(parent) {
   Label3->setWordWrap(true);
   QLabel* note = PlaceLabel(this, QStringLiteral("Label4"),
                             QStringLiteral("(используется в преобразовании гелио-/геоцентрических координат)"), 382,
-                            32, 300, 12);
+                            32, 460, 12);
   QFont small = note->font();
   small.setPixelSize(9);
   note->setFont(small);

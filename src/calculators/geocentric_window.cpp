@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -84,8 +85,8 @@ TForm13::TForm13(QWidget* parent, const QDateTime& now) : QDialog(parent) {
   MaskEdit1->setInputMask(DateTimeEditMask());
   Edit1 = PlaceEdit(this, QStringLiteral("Edit1"), QString(), 442, 8, 110);
   Label3 = PlaceLabel(this, QStringLiteral("Label3"), QString(), 558, 12, 300);
-  PlaceLabel(this, QStringLiteral("Label4"), QStringLiteral("Географическая долгота [°]:"), 8, 44, 160);
-  Edit2 = PlaceEdit(this, QStringLiteral("Edit2"), QStringLiteral("0"), 170, 40, 70);
+  PlaceLabel(this, QStringLiteral("Label4"), QStringLiteral("Географическая долгота [°]:"), 8, 44, 172);
+  Edit2 = PlaceEdit(this, QStringLiteral("Edit2"), QStringLiteral("0"), 180, 40, 64);
   PlaceLabel(this, QStringLiteral("Label5"), QStringLiteral("Географическая широта [°]:"), 256, 44, 160);
   Edit3 = PlaceEdit(this, QStringLiteral("Edit3"), QStringLiteral("0"), 418, 40, 70);
   CheckBox1 = new QCheckBox(QStringLiteral("Световая задержка"), this);
@@ -119,19 +120,32 @@ TForm13::TForm13(QWidget* parent, const QDateTime& now) : QDialog(parent) {
   }
   Button1 = PlaceButton(this, QStringLiteral("Button1"), QStringLiteral("Вычислить"), 8, 140, 150);
   Button1->setDefault(true);
-  BoldLabel(this, QStringLiteral("Label8"),
-            QStringLiteral("Геоцентрические                                  координаты объекта (планеты, кометы и др.):"),
-            8, 176, 600);
+  // The choice of the frame stands in the gap of the heading, which is made
+  // as wide as the choice in this font.
+  QLabel* heading = BoldLabel(this, QStringLiteral("Label8"), QString(), 8, 176, 700);
+  const QFontMetrics fm(heading->font());
+  const int gapLeft = 8 + fm.horizontalAdvance(QStringLiteral("Геоцентрические "));
+  const int spaces = 250 / std::max(1, fm.horizontalAdvance(u' ')) + 1;
+  heading->setText(QStringLiteral("Геоцентрические ") + QString(spaces, u' ') +
+                   QStringLiteral("координаты объекта (планеты, кометы и др.):"));
   PlaceRadioGroup(this, QStringLiteral("RadioGroup2"), QString(),
-                  {QStringLiteral("эклиптические"), QStringLiteral("экваториальные")}, 112, 168, 210, 30, 2,
+                  {QStringLiteral("эклиптические"), QStringLiteral("экваториальные")}, gapLeft, 168, 240, 30, 2,
                   RadioGroup2);
   SetCheckedIndex(RadioGroup2, 1);
-  Label20 = PlaceLabel(this, QStringLiteral("Label20"), QString(), 8, 200, 850, 92);
+  Label20 = PlaceLabel(this, QStringLiteral("Label20"), QString(), 8, 198, 850, 98);
   BoldLabel(this, QStringLiteral("Label9"), QStringLiteral("Горизонтальные координаты объекта (планеты, кометы и др.):"),
             8, 298, 600);
-  Label21 = PlaceLabel(this, QStringLiteral("Label21"), QString(), 8, 318, 850, 92);
+  Label21 = PlaceLabel(this, QStringLiteral("Label21"), QString(), 8, 316, 850, 98);
+  Label20->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label21->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   UseValueFont(Label20, Qt::black);
   UseValueFont(Label21, Qt::black);
+  // Six record lines fit the window's height in a slightly smaller size.
+  for (QLabel* l : {Label20, Label21}) {
+    QFont f = l->font();
+    f.setPixelSize(11);
+    l->setFont(f);
+  }
 
   connect(MaskEdit1, &QLineEdit::textChanged, this, [this] { MaskEdit1Change(); });
   connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
