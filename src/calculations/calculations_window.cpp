@@ -28,6 +28,8 @@
 #include "calculations/report_format.h"
 #include "calculations/report_objects.h"
 #include "calculations/rise_set_report.h"
+#include "calculators/calculator_windows.h"
+#include "common/program_files.h"
 #include "calculations/coordinate_options_dialog.h"
 #include "calculations/pause_dialog.h"
 #include "calculations/moon_phases_dialog.h"
@@ -130,6 +132,16 @@ TForm7::TForm7(const TCalculationsContext& context, QWidget* parent)
   ErrorBox = [](const QString& text) { ShowError(QString(), text); };
   OpenReportFile = [](const QString& fileName) { QDesktopServices::openUrl(QUrl::fromLocalFile(fileName)); };
   Now = [] { return QDateTime::currentDateTime(); };
+  AskComparison = [](const QString& question) { return AskYesNo(QStringLiteral("Внимание!"), question); };
+  ChooseComparisonObject = [](const QStringList& names) {
+    QString chosen;
+    ChooseFromList(ApplicationTitle(), kTheoryComparisonPrompt, names, chosen);
+    return chosen;
+  };
+  ComparisonFolders = [] { return ReadTheoryFolders(ProgramFolder()); };
+  OpenCalculator = [this](const QString& name) {
+    if (const std::unique_ptr<QDialog> w = CreateCalculatorWindow(name, this)) w->exec();
+  };
 
   // Centred on the work area, at its top edge, its full height.
   const int menuHeight = MainMenu1->sizeHint().height();
@@ -178,8 +190,6 @@ void TForm7::BuildMenu() {
   N154 = item(n15, QStringLiteral("N154"), QStringLiteral("Конфигурации планет"), {});
   N16 = item(operations, QStringLiteral("N16"), QStringLiteral("Максимальное и минимальное склонения"), {});
   N17 = item(operations, QStringLiteral("N17"), QStringLiteral("Сравнение теорий"), {});
-  // The reports of these items come with their own calculators.
-  N17->setEnabled(false);
   connect(N111, &QAction::triggered, this, [this] { N111Click(); });
   connect(N112, &QAction::triggered, this, [this] { N112Click(); });
   connect(N113, &QAction::triggered, this, [this] { N113Click(); });
@@ -191,6 +201,7 @@ void TForm7::BuildMenu() {
   connect(N153, &QAction::triggered, this, [this] { N153Click(); });
   connect(N154, &QAction::triggered, this, [this] { N154Click(); });
   connect(N16, &QAction::triggered, this, [this] { N16Click(); });
+  connect(N17, &QAction::triggered, this, [this] { N17Click(); });
 
   QMenu* calculators = MainMenu1->addMenu(QStringLiteral("Расчеты"));
   const QStringList captions = {QStringLiteral("Юлианские дни..."),
@@ -201,10 +212,18 @@ void TForm7::BuildMenu() {
                                 QStringLiteral("Законы Кеплера..."),
                                 QStringLiteral("Атмосферная рефракция..."),
                                 QStringLiteral("Звездные величины...")};
+  // The windows of the items, by their names; the Kepler workshop is not
+  // part of the program yet.
+  const QStringList windows = {QStringLiteral("julian-days"), QStringLiteral("conversion"),
+                               QStringLiteral("geocentric"),  QStringLiteral("culmination"),
+                               QStringLiteral("synodic"),     QString(),
+                               QStringLiteral("refraction"),  QStringLiteral("magnitudes")};
   for (int i = 0; i < captions.size(); ++i) {
     QAction* a = calculators->addAction(captions[i]);
     a->setObjectName(QStringLiteral("N2%1").arg(i + 1));
-    a->setEnabled(false);  // the calculator windows are not part of the program yet
+    const QString window = windows[i];
+    a->setEnabled(!window.isEmpty());
+    if (!window.isEmpty()) connect(a, &QAction::triggered, this, [this, window] { OpenCalculator(window); });
     CalculatorItems << a;
   }
 }
@@ -579,6 +598,24 @@ void TForm7::N154Click() {
   in.WithWeekday = WithWeekday();
   BuildConfigurationsReport(in, Sink());
   MemoSave(kConfigurationsReportTitle);
+}
+
+void TForm7::N17Click() {
+  if (Running || !Test()) return;
+  TRunGuard running(*this);
+  if (!AskComparison(TheoryComparisonQuestion())) return;
+  const QString nam = ChooseComparisonObject(TheoryComparisonObjectNames());
+  if (nam.isEmpty()) return;
+  ClearOutput(false);
+  TTheoryComparisonInput in;
+  in.Input = Input;
+  in.WithWeekday = WithWeekday();
+  in.ObjectName = nam;
+  in.Folders = ComparisonFolders();
+  in.SettingsButtonCaption = Button3->text();
+  bool found = true;
+  BuildTheoryComparisonReport(in, Sink(), &found);
+  if (found) MemoSave(kTheoryComparisonTitle);
 }
 
 void TForm7::Button1Click() {

@@ -17,6 +17,7 @@
 #include "calculations/elongation_span_report.h"
 #include "calculations/perihelion_report.h"
 #include "calculations/report_sink.h"
+#include "calculations/theory_comparison_report.h"
 #include "theories/service/astro_options.h"
 
 class QAction;
@@ -81,6 +82,7 @@ class TForm7 : public QDialog {
   void N153Click();  // elongations over the span
   void N154Click();  // configurations of the planets
   void N16Click();   // greatest and least declination
+  void N17Click();   // comparison of the theories
   void Button1Click();
   void Button2Click();
 
@@ -146,6 +148,13 @@ class TForm7 : public QDialog {
   std::function<void(const QString& text)> ErrorBox;
   std::function<void(const QString& fileName)> OpenReportFile;
   std::function<QDateTime()> Now;  // the present local time
+  // The theory comparison's question, object choice (empty = none) and the
+  // folders of the theories' files.
+  std::function<bool(const QString& question)> AskComparison;
+  std::function<QString(const QStringList& names)> ChooseComparisonObject;
+  std::function<TTheoryFolders()> ComparisonFolders;
+  // Shows a calculator window of the menu "Расчеты" by its name.
+  std::function<void(const QString& name)> OpenCalculator;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -90,10 +90,11 @@ TEST(Form7, DefaultsOfTheControls) {
   EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
   EXPECT_EQ(f.Memo1->font().pixelSize(), 13);
   EXPECT_EQ(f.CalculatorItems.size(), 8);
-  for (QAction* a : f.CalculatorItems) EXPECT_FALSE(a->isEnabled());
+  // Every calculator but the Kepler workshop ("Законы Кеплера...") opens its window.
+  for (QAction* a : f.CalculatorItems) EXPECT_EQ(a->isEnabled(), a->objectName() != u"N26"_s) << a->text().toStdString();
   EXPECT_TRUE(f.N12->isEnabled());
   for (QAction* a : {f.N14, f.N151, f.N152, f.N153, f.N154, f.N16}) EXPECT_TRUE(a->isEnabled());
-  EXPECT_FALSE(f.N17->isEnabled());
+  EXPECT_TRUE(f.N17->isEnabled());
   EXPECT_EQ(f.N111->shortcut(), QKeySequence(Qt::Key_F5));
   EXPECT_EQ(f.N112->shortcut(), QKeySequence(Qt::Key_F6));
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc_command.h"
 #include "cli_options.h"
 #include "download_command.h"
 #include "events_command.h"
@@ -29,6 +30,7 @@ struct TSubcommand {
 const TSubcommand kSubcommands[] = {
     {"position", "coordinates of a body at a moment (JSON)", RunPositionCommand, &kPositionUsage},
     {"report", "a report of the Calculations window (text lines)", RunReportCommand, &kReportUsage},
+    {"calc", "the educational calculators (the windows' result texts)", RunCalcCommand, &kCalcUsage},
     {"events", "rising, transits and setting on one local day (JSON)", RunEventsCommand, &kEventsUsage},
     {"download", "a theory's coefficient files from a web server", RunDownloadCommand, &kDownloadUsage},
 };

@@ -19,6 +19,7 @@
 #include "calculations/perihelion_report.h"
 #include "calculations/report_objects.h"
 #include "calculations/rise_set_report.h"
+#include "calculations/theory_comparison_report.h"
 #include "cli_options.h"
 #include "common/text_angles.h"
 #include "common/text_dates.h"
@@ -48,6 +49,10 @@ const char* const kReportUsage =
     "    COLS: a comma list of elongation,phase-angle,phase,longitude-difference\n"
     "    (default: all four; the step defaults to one day, at least one second)\n"
     "  configurations:    (Mercury .. Pluto over the span)\n"
+    "  theory-comparison: --object NAME|all --jd JD [--utc HOURS] [--weekday 0|1]\n"
+    "                     [--program-folder DIR] [--theory-folder vsop87|vsop2010|vsop2013|elp82b=DIR ...]\n"
+    "                     (every theory's raw result at the Julian day JD; folders from the\n"
+    "                     program folder's theory settings unless given)\n"
     "  NAME: a name of the window's list (\"Луна\", a star of \"Звезды.txt\") or an\n"
     "    English body alias (sun, moon, mercury, ..., civil-twilight).\n"
     "  The dates are local (UT + HOURS); --end defaults to --start, a missing time\n"
@@ -207,15 +212,53 @@ void ParseElongationColumns(const TCliOptions& opt, TResult20& r) {
   }
 }
 
+// The theory comparison takes a Julian day instead of the window's span and
+// reads the theories' files itself.
+int RunTheoryComparison(const std::vector<std::string>& args) {
+  const TCliOptions opt(args, {"object", "jd", "utc", "weekday", "program-folder", "theory-folder*"});
+  TTheoryComparisonInput in;
+  in.Input.StartJD = opt.RequiredNumber("jd");
+  in.Input.TimeZone = opt.Number("utc", 0);
+  if (std::fabs(in.Input.TimeZone) > 24) throw TUsageError("option --utc: a zone beyond ±24 hours");
+  in.WithWeekday = opt.Flag("weekday", false);
+  const std::string object = opt.Required("object");
+  if (object == "all") {
+    in.ObjectName = kAllObjects;
+  } else {
+    TBody body = obSun;
+    if (!CliBodyFromName(object, body) || body > obPluto)
+      throw TUsageError("option --object: '" + object + "' is not a body from the Sun to Pluto or all");
+    in.ObjectName = QString::fromStdString(BodyName(body));
+  }
+  in.Folders = ReadTheoryFolders(CliProgramFolder(opt));
+  for (const std::string& spec : opt.All("theory-folder")) {
+    const size_t eq = spec.find('=');
+    if (eq == std::string::npos || eq + 1 == spec.size())
+      throw TUsageError("option --theory-folder: '" + spec + "' is not THEORY=DIR");
+    const std::string name = spec.substr(0, eq);
+    const QString dir = QString::fromStdString(spec.substr(eq + 1));
+    if (name == "vsop87") in.Folders.Vsop87 = dir;
+    else if (name == "vsop2010") in.Folders.Vsop2010 = dir;
+    else if (name == "vsop2013") in.Folders.Vsop2013 = dir;
+    else if (name == "elp82b") in.Folders.Elp82b = dir;
+    else throw TUsageError("option --theory-folder: unknown theory '" + name + "' (vsop87, vsop2010, vsop2013, elp82b)");
+  }
+  const QStringList lines = BuildTheoryComparisonReport(in);
+  if (!CheckCliTheoryError()) return 1;
+  PrintReportLines(lines);
+  return 0;
+}
+
 }  // namespace
 
 int RunReportCommand(const std::vector<std::string>& args) {
   if (args.empty() || args[0].rfind("--", 0) == 0)
     throw TUsageError(
         "missing report kind (rise-set, coordinates, coordinates-span, moon-phases, perihelion, declination, "
-        "elongation, elongation-span, configurations)");
+        "elongation, elongation-span, configurations, theory-comparison)");
   const std::string kind = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (kind == "theory-comparison") return RunTheoryComparison(rest);
   std::vector<std::string> known = {"lat", "lon", "utc", "start", "end", "delta-t", "weekday"};
   for (const std::string& n : TheoryOptionNames()) known.push_back(n);
   if (kind == "rise-set") {
@@ -236,7 +279,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
   } else if (kind != "elongation" && kind != "configurations") {
     throw TUsageError("unknown report '" + kind +
                       "' (rise-set, coordinates, coordinates-span, moon-phases, perihelion, declination, elongation, "
-                      "elongation-span, configurations)");
+                      "elongation-span, configurations, theory-comparison)");
   }
   const TCliOptions opt(rest, known);
   const TAstroTr options = ParseTheoryOptions(opt);

@@ -1,0 +1,33 @@
+#include "calculators/calculator_windows.h"
+
+#include "calculators/conversion_window.h"
+#include "calculators/culmination_window.h"
+#include "calculators/geocentric_window.h"
+#include "calculators/julian_days_window.h"
+#include "calculators/magnitudes_window.h"
+#include "calculators/refraction_window.h"
+#include "calculators/synodic_period_window.h"
+
+std::unique_ptr<QDialog> CreateJulianDaysWindow(QWidget* parent) { return std::make_unique<TForm12>(parent); }
+std::unique_ptr<QDialog> CreateRefractionWindow(QWidget* parent) { return std::make_unique<TForm16>(parent); }
+std::unique_ptr<QDialog> CreateMagnitudesWindow(QWidget* parent) { return std::make_unique<TForm21>(parent); }
+std::unique_ptr<QDialog> CreateSynodicPeriodWindow(QWidget* parent) { return std::make_unique<TForm25>(parent); }
+std::unique_ptr<QDialog> CreateCulminationWindow(QWidget* parent) { return std::make_unique<TForm26>(parent); }
+std::unique_ptr<QDialog> CreateGeocentricWindow(QWidget* parent) { return std::make_unique<TForm13>(parent); }
+std::unique_ptr<QDialog> CreateConversionWindow(QWidget* parent) { return std::make_unique<TForm14>(parent); }
+
+QStringList CalculatorWindowNames() {
+  return {QStringLiteral("julian-days"), QStringLiteral("refraction"), QStringLiteral("magnitudes"),
+          QStringLiteral("synodic"),     QStringLiteral("culmination"), QStringLiteral("geocentric"),
+          QStringLiteral("conversion")};
+}
+
+std::unique_ptr<QDialog> CreateCalculatorWindow(const QString& name, QWidget* parent) {
+  using TFactory = std::unique_ptr<QDialog> (*)(QWidget*);
+  static const TFactory factories[] = {CreateJulianDaysWindow,    CreateRefractionWindow, CreateMagnitudesWindow,
+                                       CreateSynodicPeriodWindow, CreateCulminationWindow, CreateGeocentricWindow,
+                                       CreateConversionWindow};
+  const qsizetype i = CalculatorWindowNames().indexOf(name);
+  if (i < 0) return nullptr;
+  return factories[i](parent);
+}

@@ -1,0 +1,252 @@
+#include "calc_command.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cmath>
+#include <iostream>
+#include <numbers>
+
+#include "calculators/coordinate_conversion.h"
+#include "calculators/culmination_altitude.h"
+#include "calculators/geocentric_coordinates.h"
+#include "calculators/julian_days.h"
+#include "calculators/magnitudes.h"
+#include "calculators/refraction_calculator.h"
+#include "calculators/synodic_period.h"
+#include "calculators/value_texts.h"
+#include "cli_options.h"
+#include "common/text_dates.h"
+#include "common/text_numbers.h"
+#include "core/bodies.h"
+#include "report_cli_common.h"
+
+const char* const kCalcUsage =
+    "nocturnia-cli calc julian|refraction|magnitude|synodic|culmination|geocentric|convert\n"
+    "  julian:       --jd JD | --mjd MJD | --date DD.MM.YYYY [--hours H]\n"
+    "  refraction:   --altitude DEG [--temperature C] [--pressure-mm MM | --pressure-hpa HPA]\n"
+    "                [--from true|apparent]   (defaults 10 C, 760 mm; both directions)\n"
+    "  magnitude:    --find absolute|apparent|distance|parallax|luminosity|absolute-from-luminosity\n"
+    "                [--apparent m] [--absolute M] [--distance D] [--unit pc|ly|au|km]\n"
+    "                [--parallax ARCSEC] [--luminosity L]\n"
+    "  synodic:      --planet inner|outer [--find S|P|T] [--synodic YEARS] [--sidereal YEARS]\n"
+    "                [--earth YEARS]   (the Earth's period defaults to 1)\n"
+    "  culmination:  --kind upper|lower --find h|phi|delta and two of --h DEG --phi DEG --delta DEG\n"
+    "  geocentric:   --jd JD (--object NAME [--light 0|1] | --earth X,Y,Z --body X,Y,Z)\n"
+    "                [--polar 0|1] [--frame equatorial|ecliptic] [--nutation 0|1] [--parallax 0|1]\n"
+    "                [--lon DEG_EAST] [--lat DEG]\n"
+    "                (vectors heliocentric ecliptic of date; --polar 1: LON_DEG,LAT_DEG,R)\n"
+    "  convert:      --vector X,Y,Z [--polar 0|1] --from helio|geo,ecliptic|equatorial\n"
+    "                [--from-epoch YEAR] --to helio|geo,ecliptic|equatorial [--to-epoch YEAR]\n"
+    "                [--jd JD]   (epochs default 2000, the date J2000 for the Sun's position)\n";
+
+namespace {
+
+constexpr double kDeg = 180.0 / std::numbers::pi;
+
+void Print(const QString& text) {
+  QString t = text;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  std::cout << t.toStdString() << "\n";
+}
+
+int Fail(const QString& message) {
+  std::cerr << "nocturnia-cli calc: " << message.toStdString() << "\n";
+  return 1;
+}
+
+std::string Choice(const TCliOptions& opt, const std::string& name, const std::vector<std::string>& allowed,
+                   const std::string& fallback = {}) {
+  const std::string v = fallback.empty() ? opt.Required(name) : opt.Text(name).value_or(fallback);
+  for (const auto& a : allowed)
+    if (v == a) return v;
+  std::string list;
+  for (const auto& a : allowed) list += (list.empty() ? "" : ", ") + a;
+  throw TUsageError("option --" + name + ": '" + v + "' is not one of " + list);
+}
+
+TVector3 ReadVector(const TCliOptions& opt, const std::string& name, bool polar) {
+  const QStringList parts = QString::fromStdString(opt.Required(name)).split(u',');
+  if (parts.size() != 3) throw TUsageError("option --" + name + ": three numbers separated by commas");
+  double v[3];
+  for (int i = 0; i < 3; ++i) {
+    const auto n = ParseNumber(parts[i].trimmed().toStdString());
+    if (!n) throw TUsageError("option --" + name + ": '" + parts[i].toStdString() + "' is not a number");
+    v[i] = *n;
+  }
+  if (polar) return VecFromPolar(TSpherical{v[0] / kDeg, v[1] / kDeg, v[2]});
+  return VecFromCartesian(v[0], v[1], v[2]);
+}
+
+int Julian(const std::vector<std::string>& args) {
+  const TCliOptions opt(args, {"jd", "mjd", "date", "hours"});
+  if (opt.Has("jd")) {
+    Print(CalendarTextOfMjd(opt.RequiredNumber("jd") - kMjdOffset));
+  } else if (opt.Has("mjd")) {
+    Print(CalendarTextOfMjd(opt.RequiredNumber("mjd")));
+  } else {
+    const TParsedDate d = ParseDateText(QString::fromStdString(opt.Required("date")));
+    if (!d.Valid) throw TUsageError("option --date: not a date DD.MM.YYYY");
+    Print(JulianDaysText(MjdOfCalendarHours(d.Year, d.Month, d.Day, opt.Number("hours", 0))));
+  }
+  return 0;
+}
+
+int Refraction(const std::vector<std::string>& args) {
+  const TCliOptions opt(args, {"altitude", "temperature", "pressure-mm", "pressure-hpa", "from"});
+  if (opt.Has("pressure-mm") && opt.Has("pressure-hpa"))
+    throw TUsageError("give either --pressure-mm or --pressure-hpa");
+  TRefractionInput in;
+  in.Temperature = opt.Number("temperature", 10);
+  in.PressureInMm = !opt.Has("pressure-hpa");
+  in.PressureMm = opt.Number("pressure-mm", 760);
+  in.PressureHpa = opt.Number("pressure-hpa", 1013.2);
+  const double alt = opt.RequiredNumber("altitude");
+  if (std::fabs(alt) > 90) throw TUsageError("option --altitude: beyond -90 .. 90 degrees");
+  in.Altitude = alt / kDeg;
+  const std::string from = Choice(opt, "from", {"true", "apparent", "both"}, "both");
+  const TRefractionResult r = SolveRefraction(in);
+  if (!r.Ok) return Fail(r.Error);
+  Print(RefractionText(r, from != "apparent", from != "true"));
+  return 0;
+}
+
+int Magnitude(const std::vector<std::string>& args) {
+  const TCliOptions opt(args, {"find", "apparent", "absolute", "distance", "unit", "parallax", "luminosity"});
+  const std::string find = Choice(opt, "find", {"absolute", "apparent", "distance", "parallax", "luminosity",
+                                                "absolute-from-luminosity"});
+  const std::string unitText = Choice(opt, "unit", {"pc", "ly", "au", "km"}, "pc");
+  const TDistanceUnit unit = unitText == "ly" ? duLightYear : unitText == "au" ? duAu : unitText == "km" ? duKm
+                                                                                                       : duParsec;
+  TMagnitudeResult r;
+  QString name;
+  if (find == "luminosity") {
+    r = SolveLuminosity(lcLuminosity, opt.RequiredNumber("absolute"));
+    name = QStringLiteral("L");
+  } else if (find == "absolute-from-luminosity") {
+    r = SolveLuminosity(lcAbsolute, opt.RequiredNumber("luminosity"));
+    name = QStringLiteral("M");
+  } else if (find == "absolute" || find == "apparent") {
+    const bool parallax = opt.Has("parallax");
+    const double second = parallax ? opt.RequiredNumber("parallax") : opt.RequiredNumber("distance");
+    const bool absolute = find == "absolute";
+    r = SolveMagnitude(absolute ? mcAbsolute : mcApparent, parallax, unit,
+                       opt.RequiredNumber(absolute ? "apparent" : "absolute"), second);
+    name = absolute ? QStringLiteral("M") : QStringLiteral("m");
+  } else {
+    const bool parallax = find == "parallax";
+    const double m = opt.RequiredNumber("apparent"), M = opt.RequiredNumber("absolute");
+    r = parallax ? SolveMagnitude(mcDistance, true, unit, M, m) : SolveMagnitude(mcDistance, false, unit, m, M);
+    name = parallax ? QStringLiteral("p") : QStringLiteral("D");
+  }
+  if (!r.Ok) return Fail(r.Error);
+  Print(name + QStringLiteral(" = ") + FloatToText(r.Value));
+  return 0;
+}
+
+int Synodic(const std::vector<std::string>& args) {
+  const TCliOptions opt(args, {"planet", "find", "synodic", "sidereal", "earth"});
+  const TSynodicConfiguration config = Choice(opt, "planet", {"inner", "outer"}) == "inner" ? scInner : scOuter;
+  const std::string find = Choice(opt, "find", {"S", "P", "T"}, "S");
+  const TSynodicTarget target = find == "S" ? stSynodic : find == "P" ? stSidereal : stEarth;
+  const auto value = [&](const QString& n) {
+    if (n == u'P') return opt.RequiredNumber("sidereal");
+    if (n == u'S') return opt.RequiredNumber("synodic");
+    return opt.Number("earth", 1);
+  };
+  const TSynodicResult r = SolveSynodicPeriod(config, target, value(SynodicInputName(target, 0)),
+                                              value(SynodicInputName(target, 1)));
+  Print(SynodicResultText(target, r));
+  return r.Ok ? 0 : 1;
+}
+
+int Culmination(const std::vector<std::string>& args) {
+  const TCliOptions opt(args, {"kind", "find", "h", "phi", "delta"});
+  const TCulminationKind kind = Choice(opt, "kind", {"upper", "lower"}, "upper") == "upper" ? ckUpper : ckLower;
+  const std::string find = Choice(opt, "find", {"h", "phi", "delta"}, "h");
+  const TCulminationTarget target = find == "h" ? ctAltitude : find == "phi" ? ctLatitude : ctDeclination;
+  const auto input = [&](int i) {
+    const char s = CulminationInputSymbol(target, i);
+    return opt.RequiredNumber(s == 'h' ? "h" : s == 'j' ? "phi" : "delta");
+  };
+  const TCulminationResult r = SolveCulmination(kind, target, input(0), input(1));
+  Print(CulminationText(target, r));
+  return r.AnyValid ? 0 : 1;
+}
+
+int Geocentric(const std::vector<std::string>& args) {
+  const TCliOptions opt(args, {"jd", "object", "light", "earth", "body", "polar", "frame", "nutation", "parallax",
+                               "lon", "lat"});
+  TGeocentricInput in;
+  in.Jd = opt.RequiredNumber("jd");
+  if (opt.Has("object")) {
+    TBody body = obSun;
+    if (!CliBodyFromName(opt.Required("object"), body) || body == obEarth || (body != obSun && PlanetNumber(body) < 1))
+      throw TUsageError("option --object: not a planet or the Sun");
+    if (body == obSun) {
+      PlanetVectors(3, in.Jd, false, in.Earth, in.Object);
+      in.Object = TVector3{};
+    } else {
+      PlanetVectors(PlanetNumber(body), in.Jd, opt.Flag("light", true), in.Earth, in.Object);
+    }
+  } else {
+    const bool polar = opt.Flag("polar", false);
+    in.Earth = ReadVector(opt, "earth", polar);
+    in.Object = ReadVector(opt, "body", polar);
+  }
+  in.Equatorial = Choice(opt, "frame", {"equatorial", "ecliptic"}, "equatorial") == "equatorial";
+  in.Nutation = opt.Flag("nutation", true);
+  in.Parallax = opt.Flag("parallax", true);
+  in.Longitude = opt.Number("lon", 0) / kDeg;
+  in.Latitude = opt.Number("lat", 0) / kDeg;
+  const TGeocentricResult r = ComputeGeocentric(in);
+  Print(QStringLiteral("Геоцентрические координаты объекта (%1):")
+            .arg(in.Equatorial ? QStringLiteral("экваториальные") : QStringLiteral("эклиптические")));
+  Print(RecordText(r.Geocentric, false));
+  Print(QStringLiteral("Горизонтальные координаты объекта:"));
+  Print(RecordText(r.Horizontal, false));
+  return 0;
+}
+
+void ReadFrame(const TCliOptions& opt, const std::string& name, bool& geocentric, bool& equatorial) {
+  const QStringList parts = QString::fromStdString(opt.Required(name)).split(u',');
+  if (parts.size() != 2) throw TUsageError("option --" + name + ": CENTRE,FRAME such as helio,ecliptic");
+  const QString c = parts[0].trimmed(), f = parts[1].trimmed();
+  if (c != QStringLiteral("helio") && c != QStringLiteral("geo")) throw TUsageError("option --" + name + ": centre helio or geo");
+  if (f != QStringLiteral("ecliptic") && f != QStringLiteral("equatorial"))
+    throw TUsageError("option --" + name + ": frame ecliptic or equatorial");
+  geocentric = c == QStringLiteral("geo");
+  equatorial = f == QStringLiteral("equatorial");
+}
+
+int Convert(const std::vector<std::string>& args) {
+  const TCliOptions opt(args, {"vector", "polar", "from", "from-epoch", "to", "to-epoch", "jd"});
+  TStoredVector s;
+  s.V = ReadVector(opt, "vector", opt.Flag("polar", false));
+  ReadFrame(opt, "from", s.Geocentric, s.Equatorial);
+  s.Epoch = EpochOfYear(opt.Number("from-epoch", 2000));
+  bool geo = false, equ = false;
+  ReadFrame(opt, "to", geo, equ);
+  const double t = (opt.Number("jd", 2451545.0) - 2451545.0) / 36525.0;
+  const TStoredVector r = ConvertStoredVector(s, geo, equ, EpochOfYear(opt.Number("to-epoch", 2000)), t);
+  Print(FrameLine(r.Geocentric, r.Equatorial, r.Epoch));
+  Print(RecordText(r.V, false));
+  return 0;
+}
+
+}  // namespace
+
+int RunCalcCommand(const std::vector<std::string>& args) {
+  if (args.empty()) throw TUsageError("missing calculator (julian, refraction, magnitude, synodic, culmination, "
+                                      "geocentric, convert)");
+  const std::string kind = args.front();
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (kind == "julian") return Julian(rest);
+  if (kind == "refraction") return Refraction(rest);
+  if (kind == "magnitude") return Magnitude(rest);
+  if (kind == "synodic") return Synodic(rest);
+  if (kind == "culmination") return Culmination(rest);
+  if (kind == "geocentric") return Geocentric(rest);
+  if (kind == "convert") return Convert(rest);
+  throw TUsageError("unknown calculator '" + kind + "'");
+}
