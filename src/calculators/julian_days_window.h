@@ -26,4 +26,7 @@ class TForm12 : public QDialog {
   QLabel* Label8 = nullptr;    // calendar of the MJD
   QLabel* Label9 = nullptr;    // JD and MJD of the calendar date
   QPushButton* Button1 = nullptr;
+
+ private:
+  void FitToFont(QLabel* label1, QLabel* label2, QLabel* label6);
 };

@@ -17,6 +17,7 @@
 #include "calculations/perihelion_options_dialog.h"
 #include "calculations/moon_phases_dialog.h"
 #include "calculations/report_objects.h"
+#include "calculators/calculator_windows.h"
 #include "common/form_coordinate.h"
 #include "dialogs/choose_path.h"
 #include "dialogs/exact_coordinates.h"
@@ -25,6 +26,7 @@
 #include "dialogs/message_dialog.h"
 #include "dialogs/startup_logo.h"
 #include "dialogs/system_message.h"
+#include "skymap/catalogue_editor_windows.h"
 #include "skymap/main_window.h"
 #include "skymap/skymap_state.h"
 #include "theory_settings/theory_settings_window.h"
@@ -112,6 +114,44 @@ const std::vector<TShowTarget> kTargets = {
        Form11Show(at, false);
        return nullptr;
      }},
+    {"julian-days", "Юлианские дни",
+     [](TForm1& main) -> QWidget* {
+       CreateCalculatorWindow(QStringLiteral("julian-days"), &main)->exec();
+       return nullptr;
+     }},
+    {"refraction", "Атмосферная рефракция",
+     [](TForm1& main) -> QWidget* {
+       CreateCalculatorWindow(QStringLiteral("refraction"), &main)->exec();
+       return nullptr;
+     }},
+    {"magnitudes", "Звездные величины",
+     [](TForm1& main) -> QWidget* {
+       CreateCalculatorWindow(QStringLiteral("magnitudes"), &main)->exec();
+       return nullptr;
+     }},
+    {"synodic", "Синодический период",
+     [](TForm1& main) -> QWidget* {
+       CreateCalculatorWindow(QStringLiteral("synodic"), &main)->exec();
+       return nullptr;
+     }},
+    {"culmination", "Высота светила в кульминации",
+     [](TForm1& main) -> QWidget* {
+       CreateCalculatorWindow(QStringLiteral("culmination"), &main)->exec();
+       return nullptr;
+     }},
+    {"geocentric", "Вычисление геоцентрических координат",
+     [](TForm1& main) -> QWidget* {
+       CreateCalculatorWindow(QStringLiteral("geocentric"), &main)->exec();
+       return nullptr;
+     }},
+    {"conversion", "Преобразование одних координат в другие",
+     [](TForm1& main) -> QWidget* {
+       CreateCalculatorWindow(QStringLiteral("conversion"), &main)->exec();
+       return nullptr;
+     }},
+    {"stars", "Список звезд", [](TForm1& main) -> QWidget* { ShowStarListEditor([] {}, &main); return nullptr; }},
+    {"constellations", "Созвездия",
+     [](TForm1& main) -> QWidget* { ShowConstellationEditor([] {}, &main); return nullptr; }},
     {"message-error", "Сообщение об ошибке",
      [](TForm1&) { return Message(mkError, "Сбой программы!\r\n\r\nИмя объекта неверно!"); }},
     {"message-warning", "Предупреждение",
