@@ -15,6 +15,7 @@
 #include "download_command.h"
 #include "events_command.h"
 #include "position_command.h"
+#include "qr_command.h"
 #include "report_command.h"
 
 namespace {
@@ -33,6 +34,7 @@ const TSubcommand kSubcommands[] = {
     {"calc", "the educational calculators (the windows' result texts)", RunCalcCommand, &kCalcUsage},
     {"events", "rising, transits and setting on one local day (JSON)", RunEventsCommand, &kEventsUsage},
     {"download", "a theory's coefficient files from a web server", RunDownloadCommand, &kDownloadUsage},
+    {"qr", "the QR code of a text (PNG or module matrix)", RunQrCommand, &kQrUsage},
 };
 
 void PrintHelp(std::ostream& os) {
