@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc_command.h"
 #include "cli_options.h"
 #include "download_command.h"
 #include "events_command.h"
@@ -31,6 +32,7 @@ const TSubcommand kSubcommands[] = {
     {"report", "a report of the Calculations window (text lines)", RunReportCommand, &kReportUsage},
     {"events", "rising, transits and setting on one local day (JSON)", RunEventsCommand, &kEventsUsage},
     {"download", "a theory's coefficient files from a web server", RunDownloadCommand, &kDownloadUsage},
+    {"calc", "a calculator's problem solved step by step (text lines)", RunCalcCommand, &kCalcUsage},
 };
 
 void PrintHelp(std::ostream& os) {

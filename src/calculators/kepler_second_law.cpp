@@ -1,0 +1,371 @@
+#include "kepler_second_law.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "theories/mp/kepler_orbit.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kDeg = kPi / 180;
+
+const char* const kSymbols[slCount] = {"M", "E", "e", "θ", "a", "r", "x", "y"};
+const char* const kCaptions[slCount] = {"Средняя аномалия", "Эксцентрическая аномалия", "Эксцентриситет",
+                                        "Истинная аномалия", "Большая полуось", "Радиус-вектор",
+                                        "Координата x", "Координата y"};
+
+bool IsAngle(TSecondLawQuantity q) { return q == slM || q == slE || q == slTheta; }
+
+double Reduce(double x) { return x - 2 * kPi * std::floor(x / (2 * kPi)); }
+
+TKeplerQty Sin(const TKeplerQty& a) { return a.Ok() ? Qty(std::sin(a.Value)) : a; }
+TKeplerQty Cos(const TKeplerQty& a) { return a.Ok() ? Qty(std::cos(a.Value)) : a; }
+// ctg of an angle that is exactly 0 does not exist.
+TKeplerQty Ctg(const TKeplerQty& a) {
+  if (!a.Ok()) return a;
+  if (a.Value == 0) return Refused(kRefusalCtgZero);
+  return Cos(a) / Sin(a);
+}
+TKeplerQty Tg(const TKeplerQty& a) { return Sin(a) / Cos(a); }
+
+// 360° − angle when the condition holds.
+TKeplerQty Mirror(const TKeplerQty& a, bool cond) {
+  if (!a.Ok() || !cond) return a;
+  return Qty(2 * kPi - a.Value);
+}
+
+// Minus sign when E > 180° (the "(±E)" forms).
+TKeplerQty SignByE(const TKeplerQty& v, const TKeplerQty& E) {
+  if (!v.Ok() || !E.Ok() || E.Value <= kPi) return v;
+  return -v;
+}
+
+// Quadrant rule for tg θ = y/x.
+TKeplerQty ThetaFromTangent(const TKeplerQty& x, const TKeplerQty& y) {
+  if (!x.Ok()) return x;
+  if (!y.Ok()) return y;
+  if (x.Value == 0) return Qty(y.Value < 0 ? 1.5 * kPi : 0.5 * kPi);
+  double t = std::atan(y.Value / x.Value);
+  if (x.Value < 0)
+    t += kPi;
+  else if (y.Value < 0)
+    t += 2 * kPi;
+  return Qty(t);
+}
+
+class TSolver {
+ public:
+  explicit TSolver(const TSecondLawInput& in) : in_(in) {
+    for (int i = 0; i < slCount; ++i) {
+      const double v = in.Value[i];
+      raw_[i] = IsAngle(TSecondLawQuantity(i)) ? Reduce(v * kDeg) : v;
+      q_[i] = Qty(raw_[i]);
+    }
+  }
+
+  bool T(TSecondLawQuantity q) const { return in_.Ticked[q]; }
+  const TKeplerQty& V(TSecondLawQuantity q) const { return q_[q]; }
+  double Raw(TSecondLawQuantity q) const { return raw_[q]; }
+
+  // Writes a found quantity and keeps it for the later steps.
+  void Write(TSecondLawQuantity q, const QString& formula, const TKeplerQty& v) {
+    TSolutionLine line;
+    line.Heading = SecondLawCaption(q) + QStringLiteral(":");
+    line.Formula = formula;
+    line.Result = ValueLine(q, v);
+    s_.Lines.push_back(line);
+    Keep(q, v);
+  }
+
+  // Two candidate values; the second is used when useSecond holds.  Equal
+  // texts write one line.
+  void Write2(TSecondLawQuantity q, const QString& formula, const TKeplerQty& first, const TKeplerQty& second,
+              bool useSecond) {
+    TSolutionLine line;
+    line.Heading = SecondLawCaption(q) + QStringLiteral(":");
+    line.Formula = formula;
+    line.Result = ValueLine(q, first);
+    const QString secondText = ValueLine(q, second);
+    if (secondText != line.Result) {
+      line.Second = secondText;
+      line.SecondUsed = useSecond;
+    } else {
+      useSecond = false;
+    }
+    s_.Lines.push_back(line);
+    Keep(q, useSecond ? second : first);
+  }
+
+  void Unsupported() {
+    s_.Unsupported = true;
+    s_.Messages << QStringLiteral("Этот набор данных пока не решается.");
+  }
+
+  TKeplerSolution Take() { return std::move(s_); }
+
+ private:
+  QString ValueLine(TSecondLawQuantity q, const TKeplerQty& v) const {
+    return SecondLawSymbol(q) + QStringLiteral(" = ") + (IsAngle(q) ? AngleText(v) : QtyText(v));
+  }
+  void Keep(TSecondLawQuantity q, const TKeplerQty& v) {
+    q_[q] = v;
+    s_.Found[SecondLawSymbol(q)] = v;
+  }
+
+  const TSecondLawInput& in_;
+  std::array<double, slCount> raw_{};
+  std::array<TKeplerQty, slCount> q_{};
+  TKeplerSolution s_;
+};
+
+const TKeplerQty kOne = Qty(1);
+
+// Sub-rows after M and E are known, with Δ = E − M (rows 1 and 3).
+void SubRowsByDelta(TSolver& s) {
+  const TKeplerQty E = s.V(slE);
+  const TKeplerQty d = E - s.V(slM);
+  const TKeplerQty sE = Sin(E), cE = Cos(E);
+  const TKeplerQty num = sE * cE - d;          // sin E cos E − Δ
+  const TKeplerQty den = sE - d * cE;          // sin E − Δ cos E
+  const TKeplerQty root = Sqrt(Sqr(sE) - Sqr(d));  // √(sin²E − Δ²)
+  const TKeplerQty rf = kOne - d * Ctg(E);     // 1 − Δ ctg E
+  if (s.T(slA)) {
+    const TKeplerQty a = s.V(slA);
+    s.Write(slR, QStringLiteral("r = a (1 – Δ ctg(E))"), a * rf);
+    s.Write(slX, QStringLiteral("x = a (cos(E) – Δ / sin(E))"), a * (cE - d / sE));
+    s.Write(slY, QStringLiteral("y = a √(sin²(E) – Δ²)"), SignByE(a * root, E));
+  } else if (s.T(slR)) {
+    const TKeplerQty r = s.V(slR);
+    s.Write(slA, QStringLiteral("a = r / (1 – Δ ctg(E))"), r / rf);
+    s.Write(slX, QStringLiteral("x = r (sin(E) cos(E) – Δ) / (sin(E) – Δ cos(E))"), r * num / den);
+    s.Write(slY, QStringLiteral("y = r √(sin²(E) – Δ²) / (1 – Δ ctg(E))"), SignByE(r * root / rf, E));
+  } else if (s.T(slX)) {
+    const TKeplerQty x = s.V(slX);
+    s.Write(slA, QStringLiteral("a = x sin(E) / (sin(E) cos(E) – Δ)"), x * sE / num);
+    s.Write(slR, QStringLiteral("r = x (sin(E) – Δ cos(E)) / (sin(E) cos(E) – Δ)"), x * den / num);
+    s.Write(slY, QStringLiteral("y = x sin(E) √(sin²(E) – Δ²) / (sin(E) cos(E) – Δ)"), SignByE(x * sE * root / num, E));
+  } else if (s.T(slY)) {
+    const TKeplerQty y = s.V(slY);
+    s.Write(slA, QStringLiteral("a = y / √(sin²(E) – Δ²)"), y / root);
+    s.Write(slR, QStringLiteral("r = y (1 – Δ ctg(E)) / √(sin²(E) – Δ²)"), y * rf / root);
+    s.Write(slX, QStringLiteral("x = y (sin(E) cos(E) – Δ) / (sin(E) √(sin²(E) – Δ²))"),
+            SignByE(y * num / (sE * root), E));
+  }
+}
+
+// Sub-rows after E and e are known (rows 2 and 4).
+void SubRowsByEccentricity(TSolver& s) {
+  const TKeplerQty E = s.V(slE), e = s.V(slEcc);
+  const TKeplerQty sE = Sin(E), cE = Cos(E);
+  const TKeplerQty rf = kOne - e * cE;               // 1 − e cos E
+  const TKeplerQty xf = cE - e;                      // cos E − e
+  const TKeplerQty yf = Sqrt(kOne - Sqr(e)) * sE;    // √(1 − e²) sin E
+  if (s.T(slA)) {
+    const TKeplerQty a = s.V(slA);
+    s.Write(slR, QStringLiteral("r = a (1 – e cos(E))"), a * rf);
+    s.Write(slX, QStringLiteral("x = a (cos(E) – e)"), a * xf);
+    s.Write(slY, QStringLiteral("y = a √(1 – e²) sin(E)"), a * yf);
+  } else if (s.T(slR)) {
+    const TKeplerQty r = s.V(slR);
+    s.Write(slA, QStringLiteral("a = r / (1 – e cos(E))"), r / rf);
+    s.Write(slX, QStringLiteral("x = r (cos(E) – e) / (1 – e cos(E))"), r * xf / rf);
+    s.Write(slY, QStringLiteral("y = r √(1 – e²) sin(E) / (1 – e cos(E))"), r * yf / rf);
+  } else if (s.T(slX)) {
+    const TKeplerQty x = s.V(slX);
+    s.Write(slA, QStringLiteral("a = x / (cos(E) – e)"), x / xf);
+    s.Write(slR, QStringLiteral("r = x (1 – e cos(E)) / (cos(E) – e)"), x * rf / xf);
+    s.Write(slY, QStringLiteral("y = x √(1 – e²) sin(E) / (cos(E) – e)"), x * yf / xf);
+  } else if (s.T(slY)) {
+    const TKeplerQty y = s.V(slY);
+    s.Write(slA, QStringLiteral("a = y / (√(1 – e²) sin(E))"), y / yf);
+    s.Write(slR, QStringLiteral("r = y (1 – e cos(E)) / (√(1 – e²) sin(E))"), y * rf / yf);
+    s.Write(slX, QStringLiteral("x = y (cos(E) – e) / (√(1 – e²) sin(E))"), y * xf / yf);
+  }
+}
+
+// θ by cos from E and e (rows 2 and 4).
+void ThetaFromEccentricity(TSolver& s) {
+  const TKeplerQty E = s.V(slE), e = s.V(slEcc);
+  const TKeplerQty c = (Cos(E) - e) / (kOne - e * Cos(E));
+  s.Write(slTheta, QStringLiteral("cos(θ) = (cos(E) – e) / (1 – e cos(E))"),
+          Mirror(Acos(c, QStringLiteral("θ")), E.Ok() && E.Value > kPi));
+}
+
+// Sub-rows after e and θ are known (rows 5 and 12; row 5 with its own D).
+void SubRowsByTrueAnomaly(TSolver& s) {
+  const TKeplerQty e = s.V(slEcc), th = s.V(slTheta);
+  const TKeplerQty p = kOne - Sqr(e);                 // 1 − e²
+  const TKeplerQty den = kOne + e * Cos(th);          // 1 + e cos θ
+  if (s.T(slA)) {
+    const TKeplerQty a = s.V(slA);
+    s.Write(slR, QStringLiteral("r = a (1 – e²) / (1 + e cos(θ))"), a * p / den);
+    s.Write(slX, QStringLiteral("x = a (1 – e²) cos(θ) / (1 + e cos(θ))"), a * p * Cos(th) / den);
+    s.Write(slY, QStringLiteral("y = a (1 – e²) sin(θ) / (1 + e cos(θ))"), a * p * Sin(th) / den);
+  } else if (s.T(slR)) {
+    const TKeplerQty r = s.V(slR);
+    s.Write(slA, QStringLiteral("a = r (1 + e cos(θ)) / (1 – e²)"), r * den / p);
+    s.Write(slX, QStringLiteral("x = r cos(θ)"), r * Cos(th));
+    s.Write(slY, QStringLiteral("y = r sin(θ)"), r * Sin(th));
+  } else if (s.T(slX)) {
+    const TKeplerQty x = s.V(slX);
+    s.Write(slA, QStringLiteral("a = x (1 + e cos(θ)) / ((1 – e²) cos(θ))"), x * den / (p * Cos(th)));
+    s.Write(slR, QStringLiteral("r = x / cos(θ)"), x / Cos(th));
+    s.Write(slY, QStringLiteral("y = x tg(θ)"), x * Tg(th));
+  } else if (s.T(slY)) {
+    const TKeplerQty y = s.V(slY);
+    s.Write(slA, QStringLiteral("a = y (1 + e cos(θ)) / ((1 – e²) sin(θ))"), y * den / (p * Sin(th)));
+    s.Write(slR, QStringLiteral("r = y / sin(θ)"), y / Sin(th));
+    s.Write(slX, QStringLiteral("x = y ctg(θ)"), y * Ctg(th));
+  }
+}
+
+void Row5(TSolver& s) {
+  const TKeplerQty E = s.V(slE), th = s.V(slTheta);
+  const TKeplerQty D = kOne - Cos(E) * Cos(th);
+  const TKeplerQty e = (Cos(E) - Cos(th)) / D;
+  s.Write(slM, QStringLiteral("M = E – e sin(E),  e = (cos(E) – cos(θ)) / (1 – cos(E) cos(θ))"), E - e * Sin(E));
+  s.Write(slEcc, QStringLiteral("e = (cos(E) – cos(θ)) / (1 – cos(E) cos(θ))"), e);
+  const TKeplerQty s2 = Sqr(Sin(E));
+  if (s.T(slA)) {
+    const TKeplerQty a = s.V(slA);
+    s.Write(slR, QStringLiteral("r = a sin²(E) / D"), a * s2 / D);
+    s.Write(slX, QStringLiteral("x = a sin²(E) cos(θ) / D"), a * s2 * Cos(th) / D);
+    s.Write(slY, QStringLiteral("y = a sin²(E) sin(θ) / D"), a * s2 * Sin(th) / D);
+  } else if (s.T(slR)) {
+    const TKeplerQty r = s.V(slR);
+    s.Write(slA, QStringLiteral("a = r D / sin²(E)"), r * D / s2);
+    s.Write(slX, QStringLiteral("x = r cos(θ)"), r * Cos(th));
+    s.Write(slY, QStringLiteral("y = r sin(θ)"), r * Sin(th));
+  } else if (s.T(slX)) {
+    const TKeplerQty x = s.V(slX);
+    s.Write(slA, QStringLiteral("a = x D / (cos(θ) sin²(E))"), x * D / (Cos(th) * s2));
+    s.Write(slR, QStringLiteral("r = x / cos(θ)"), x / Cos(th));
+    s.Write(slY, QStringLiteral("y = x tg(θ)"), x * Tg(th));
+  } else if (s.T(slY)) {
+    const TKeplerQty y = s.V(slY);
+    s.Write(slA, QStringLiteral("a = y D / (sin(θ) sin²(E))"), y * D / (Sin(th) * s2));
+    s.Write(slR, QStringLiteral("r = y / sin(θ)"), y / Sin(th));
+    s.Write(slX, QStringLiteral("x = y ctg(θ)"), y * Ctg(th));
+  }
+}
+
+}  // namespace
+
+QString SecondLawSymbol(TSecondLawQuantity q) { return QString::fromUtf8(kSymbols[q]); }
+QString SecondLawCaption(TSecondLawQuantity q) { return QString::fromUtf8(kCaptions[q]); }
+
+TKeplerQty EccentricAnomalyFromMeanAndTrue(double M, double theta) {
+  constexpr double kEps = 100.0 * 0x1p-52;
+  const double ct = std::cos(theta);
+  double E = theta;
+  for (int i = 0; i < 15; ++i) {
+    const double cE = std::cos(E), sE = std::sin(E);
+    const double D = 1 - cE * ct;
+    if (D == 0) return Refused(kRefusalDivision);
+    const double e = (cE - ct) / D;
+    const double f = E - e * sE - M;
+    const double fp = 1 + sE * sE / D - (cE - ct) * cE / D + (cE - ct) * sE * sE * ct / (D * D);
+    if (fp == 0) return Refused(kRefusalDivision);
+    E -= f / fp;
+    if (std::fabs(f) <= kEps) break;
+  }
+  return Qty(E);
+}
+
+int SecondLawSectorCount(int intervalDegrees) {
+  if (intervalDegrees <= 0) return 36;
+  return std::min(36, 360 / intervalDegrees);
+}
+
+TKeplerSolution SolveSecondLaw(const TSecondLawInput& in) {
+  TSolver s(in);
+  auto has = [&](std::initializer_list<TSecondLawQuantity> qs) {
+    return std::all_of(qs.begin(), qs.end(), [&](TSecondLawQuantity q) { return in.Ticked[q]; });
+  };
+  const TKeplerQty M = s.V(slM), E = s.V(slE), e = s.V(slEcc), th = s.V(slTheta);
+  if (has({slM, slE})) {
+    const TKeplerQty d = E - M;
+    s.Write(slEcc, QStringLiteral("e = Δ / sin(E),  Δ = E – M"), d / Sin(E));
+    const TKeplerQty c = (Sin(E) * Cos(E) - d) / (Sin(E) - d * Cos(E));
+    s.Write(slTheta, QStringLiteral("cos(θ) = (sin(E) cos(E) – Δ) / (sin(E) – Δ cos(E))"),
+            Mirror(Acos(c, QStringLiteral("θ")), E.Value > kPi));
+    SubRowsByDelta(s);
+  } else if (has({slM, slEcc})) {
+    s.Write(slE, QStringLiteral("E – e sin(E) = M"), Qty(EccentricAnomaly(M.Value, e.Value)));
+    ThetaFromEccentricity(s);
+    SubRowsByEccentricity(s);
+  } else if (has({slM, slTheta})) {
+    s.Write(slE, QStringLiteral("E – e sin(E) = M,  e = (cos(E) – cos(θ)) / (1 – cos(E) cos(θ))"),
+            EccentricAnomalyFromMeanAndTrue(M.Value, th.Value));
+    const TKeplerQty E2 = s.V(slE);
+    s.Write(slEcc, QStringLiteral("e = Δ / sin(E),  Δ = E – M"), (E2 - M) / Sin(E2));
+    SubRowsByDelta(s);
+  } else if (has({slE, slEcc})) {
+    s.Write(slM, QStringLiteral("M = E – e sin(E)"), E - e * Sin(E));
+    ThetaFromEccentricity(s);
+    SubRowsByEccentricity(s);
+  } else if (has({slE, slTheta})) {
+    Row5(s);
+  } else if (has({slE, slA, slR}) || has({slE, slA, slX}) || has({slE, slA, slY}) || has({slE, slR, slX}) ||
+             has({slE, slR, slY}) || has({slE, slX, slY})) {
+    s.Unsupported();
+  } else if (has({slEcc, slTheta})) {
+    const TKeplerQty c = (Cos(th) + e) / (kOne + e * Cos(th));
+    s.Write(slE, QStringLiteral("cos(E) = (cos(θ) + e) / (1 + e cos(θ))"),
+            Mirror(Acos(c, QStringLiteral("E")), th.Value > kPi));
+    const TKeplerQty E2 = s.V(slE);
+    s.Write(slM, QStringLiteral("M = E – e sin(E)"), E2 - e * Sin(E2));
+    SubRowsByTrueAnomaly(s);
+  } else if (has({slEcc, slA, slR}) || has({slEcc, slA, slX}) || has({slEcc, slA, slY}) ||
+             has({slEcc, slR, slX}) || has({slEcc, slR, slY}) || has({slEcc, slX, slY})) {
+    s.Unsupported();
+  } else if (has({slTheta, slR}) || has({slTheta, slX}) || has({slTheta, slY})) {
+    if (in.Ticked[slA]) {
+      s.Unsupported();
+    } else if (in.Ticked[slR]) {
+      const TKeplerQty r = s.V(slR);
+      s.Write(slX, QStringLiteral("x = r cos(θ)"), r * Cos(th));
+      s.Write(slY, QStringLiteral("y = r sin(θ)"), r * Sin(th));
+    } else if (in.Ticked[slX]) {
+      const TKeplerQty x = s.V(slX);
+      s.Write(slR, QStringLiteral("r = x / cos(θ)"), x / Cos(th));
+      s.Write(slY, QStringLiteral("y = x tg(θ)"), x * Tg(th));
+    } else {
+      const TKeplerQty y = s.V(slY);
+      s.Write(slR, QStringLiteral("r = y / sin(θ)"), y / Sin(th));
+      s.Write(slX, QStringLiteral("x = y ctg(θ)"), y * Ctg(th));
+    }
+  } else if (has({slR, slX}) || has({slR, slY}) || has({slX, slY})) {
+    if (in.Ticked[slA]) {
+      s.Unsupported();
+    } else if (has({slR, slX})) {
+      const TKeplerQty r = s.V(slR), x = s.V(slX);
+      const TKeplerQty t = Acos(x / r, QStringLiteral("θ"));
+      s.Write2(slTheta, QStringLiteral("cos(θ) = x / r"), t, Mirror(t, true), s.Raw(slY) < 0);
+      const TKeplerQty y = Sqrt(Sqr(r) - Sqr(x));
+      const TKeplerQty t2 = s.V(slTheta);
+      s.Write(slY, QStringLiteral("y = √(r² – x²)"), t2.Ok() && t2.Value > kPi ? -y : y);
+    } else if (has({slR, slY})) {
+      const TKeplerQty r = s.V(slR), y = s.V(slY);
+      TKeplerQty t1 = Asin(y / r, QStringLiteral("θ"));
+      if (t1.Ok() && t1.Value < 0) t1.Value += 2 * kPi;
+      TKeplerQty t2 = t1;
+      if (t2.Ok()) {
+        t2.Value = kPi - t1.Value;
+        if (t2.Value < 0) t2.Value += 2 * kPi;
+      }
+      s.Write2(slTheta, QStringLiteral("sin(θ) = y / r"), t1, t2, s.Raw(slX) < 0);
+      const TKeplerQty x = Sqrt(Sqr(r) - Sqr(y));
+      const TKeplerQty t = s.V(slTheta);
+      s.Write(slX, QStringLiteral("x = √(r² – y²)"),
+              t.Ok() && t.Value > 0.5 * kPi && t.Value < 1.5 * kPi ? -x : x);
+    } else {
+      const TKeplerQty x = s.V(slX), y = s.V(slY);
+      s.Write(slTheta, QStringLiteral("tg(θ) = y / x"), ThetaFromTangent(x, y));
+      s.Write(slR, QStringLiteral("r = √(x² + y²)"), Sqrt(Sqr(x) + Sqr(y)));
+    }
+  }
+  return s.Take();
+}
