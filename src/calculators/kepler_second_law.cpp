@@ -251,6 +251,114 @@ void Row5(TSolver& s) {
   }
 }
 
+// Rows 6 to 11: E with two of a, r, x, y.
+void RowsOfE(TSolver& s) {
+  const TKeplerQty E = s.V(slE);
+  const TKeplerQty sE = Sin(E), cE = Cos(E), s2 = Sqr(sE);
+  const bool far = E.Ok() && E.Value > kPi;
+  const QString th = QStringLiteral("θ");
+  if (s.T(slA) && s.T(slR)) {
+    const TKeplerQty a = s.V(slA), r = s.V(slR);
+    s.Write(slM, QStringLiteral("M = E – tg(E) (1 – r / a)"), E - Tg(E) * (kOne - r / a));
+    s.Write(slEcc, QStringLiteral("e = (a – r) / (a cos(E))"), (a - r) / (a * cE));
+    s.Write(slTheta, QStringLiteral("cos(θ) = (r – a sin²(E)) / (r cos(E))"),
+            Mirror(Acos((r - a * s2) / (r * cE), th), far));
+    s.Write(slX, QStringLiteral("x = (r – a sin²(E)) / cos(E)"), (r - a * s2) / cE);
+    const TKeplerQty y = Tg(E) * Sqrt(Sqr(a * cE) - Sqr(a - r));
+    const bool left = E.Ok() && E.Value > 0.5 * kPi && E.Value < 1.5 * kPi;
+    s.Write(slY, QStringLiteral("y = tg(E) √((a cos(E))² – (a – r)²)"), left ? -y : y);
+  } else if (s.T(slA) && s.T(slX)) {
+    const TKeplerQty a = s.V(slA), x = s.V(slX);
+    s.Write(slM, QStringLiteral("M = E – sin(E) (cos(E) – x / a)"), E - sE * (cE - x / a));
+    s.Write(slEcc, QStringLiteral("e = cos(E) – x / a"), cE - x / a);
+    s.Write(slTheta, QStringLiteral("cos(θ) = x / (x cos(E) + a sin²(E))"), Mirror(Acos(x / (x * cE + a * s2), th), far));
+    s.Write(slR, QStringLiteral("r = x cos(E) + a sin²(E)"), x * cE + a * s2);
+    s.Write(slY, QStringLiteral("y = sin(E) √(a² – (a cos(E) – x)²)"), sE * Sqrt(Sqr(a) - Sqr(a * cE - x)));
+  } else if (s.T(slA) && s.T(slY)) {
+    const TKeplerQty a = s.V(slA), y = s.V(slY);
+    const TKeplerQty R = Sqrt(Sqr(a) * s2 - Sqr(y));
+    s.Write2(slM, QStringLiteral("M = E ∓ √(a² sin²(E) – y²) / a"), E - R / a, E + R / a, far);
+    s.Write(slEcc, QStringLiteral("e = √(1 – (y / (a sin(E)))²)"), Sqrt(kOne - Sqr(y / (a * sE))));
+    s.Write2(slTheta, QStringLiteral("cos(θ) = (a sin(E) cos(E) ∓ √R) / (a sin(E) ∓ √R cos(E))"),
+             Mirror(Acos((a * sE * cE - R) / (a * sE - R * cE), th), far),
+             Mirror(Acos((a * sE * cE + R) / (a * sE + R * cE), th), far), far);
+    s.Write2(slR, QStringLiteral("r = a ∓ √R ctg(E)"), a - R * Ctg(E), a + R * Ctg(E), far);
+    s.Write2(slX, QStringLiteral("x = a cos(E) ∓ √R / sin(E)"), a * cE - R / sE, a * cE + R / sE, far);
+  } else if (s.T(slR) && s.T(slX)) {
+    const TKeplerQty r = s.V(slR), x = s.V(slX);
+    const TKeplerQty e = (x - r * cE) / (x * cE - r);
+    s.Write(slM, QStringLiteral("M = E – e sin(E),  e = (x – r cos(E)) / (x cos(E) – r)"), E - e * sE);
+    s.Write(slEcc, QStringLiteral("e = (x – r cos(E)) / (x cos(E) – r)"), e);
+    const TKeplerQty t = Acos(x / r, th);
+    s.Write2(slTheta, QStringLiteral("cos(θ) = x / r"), t, Mirror(t, true), far);
+    s.Write(slA, QStringLiteral("a = (r – x cos(E)) / sin²(E)"), (r - x * cE) / s2);
+    s.Write(slY, QStringLiteral("y = √(r² – x²)"), SignByE(Sqrt(Sqr(r) - Sqr(x)), E));
+  } else if (s.T(slX) && s.T(slY)) {
+    const TKeplerQty x = s.V(slX), y = s.V(slY);
+    const TKeplerQty r = Sqrt(Sqr(x) + Sqr(y));
+    const TKeplerQty e = (x - r * cE) / (x * cE - r);
+    s.Write(slM, QStringLiteral("M = E – e sin(E),  e = (x – r cos(E)) / (x cos(E) – r),  r = √(x² + y²)"),
+            E - e * sE);
+    s.Write(slEcc, QStringLiteral("e = (x – r cos(E)) / (x cos(E) – r)"), e);
+    s.Write(slTheta, QStringLiteral("tg(θ) = y / x"), ThetaFromTangent(x, y));
+    s.Write(slA, QStringLiteral("a = (r – x cos(E)) / sin²(E)"), (r - x * cE) / s2);
+    s.Write(slR, QStringLiteral("r = √(x² + y²)"), r);
+  } else {
+    s.Unsupported();  // E, r, y
+  }
+}
+
+// Rows 13 to 18: e with two of a, r, x, y.
+void RowsOfEccentricity(TSolver& s) {
+  const TKeplerQty e = s.V(slEcc);
+  const TKeplerQty p = kOne - Sqr(e);
+  const bool yNegative = s.Raw(slY) < 0;
+  const QString sE = QStringLiteral("E"), th = QStringLiteral("θ");
+  auto writeE = [&](const QString& formula, const TKeplerQty& cosE) {
+    const TKeplerQty E = Acos(cosE, sE);
+    s.Write2(slE, formula, E, Mirror(E, true), yNegative);
+    const TKeplerQty E2 = s.V(slE);
+    s.Write(slM, QStringLiteral("M = E – e sin(E)"), E2 - e * Sin(E2));
+    return E2;
+  };
+  auto far = [](const TKeplerQty& E) { return E.Ok() && E.Value > kPi; };
+  if (s.T(slA) && s.T(slR)) {
+    const TKeplerQty a = s.V(slA), r = s.V(slR);
+    const TKeplerQty E = writeE(QStringLiteral("cos(E) = (a – r) / (a e)"), (a - r) / (a * e));
+    const TKeplerQty t = Acos((a * p - r) / (e * r), th);
+    s.Write2(slTheta, QStringLiteral("cos(θ) = (a (1 – e²) – r) / (e r)"), t, Mirror(t, true), far(E));
+    s.Write(slX, QStringLiteral("x = (a (1 – e²) – r) / e"), (a * p - r) / e);
+    s.Write(slY, QStringLiteral("y = √(1 – e²) √(a² e² – (a – r)²) / e"),
+            SignByE(Sqrt(p) * Sqrt(Sqr(a * e) - Sqr(a - r)) / e, E));
+  } else if (s.T(slA) && s.T(slX)) {
+    const TKeplerQty a = s.V(slA), x = s.V(slX);
+    const TKeplerQty E = writeE(QStringLiteral("cos(E) = x / a + e"), x / a + e);
+    const TKeplerQty t = Acos(x / (a * p - e * x), th);
+    s.Write2(slTheta, QStringLiteral("cos(θ) = x / (a (1 – e²) – e x)"), t, Mirror(t, true), far(E));
+    s.Write(slR, QStringLiteral("r = a (1 – e²) – e x"), a * p - e * x);
+    s.Write(slY, QStringLiteral("y = √(1 – e²) √(a² – (a e + x)²)"), SignByE(Sqrt(p) * Sqrt(Sqr(a) - Sqr(a * e + x)), E));
+  } else if (s.T(slR) && s.T(slX)) {
+    const TKeplerQty r = s.V(slR), x = s.V(slX);
+    const TKeplerQty E = writeE(QStringLiteral("cos(E) = (x + r e) / (r + x e)"), (x + r * e) / (r + x * e));
+    const TKeplerQty t = Acos(x / r, th);
+    s.Write2(slTheta, QStringLiteral("cos(θ) = x / r"), t, Mirror(t, true), far(E));
+    s.Write(slA, QStringLiteral("a = (e x + r) / (1 – e²)"), (e * x + r) / p);
+    s.Write(slY, QStringLiteral("y = √(r² – x²)"), SignByE(Sqrt(Sqr(r) - Sqr(x)), E));
+  } else if (s.T(slX) && s.T(slY)) {
+    const TKeplerQty x = s.V(slX), y = s.V(slY);
+    const TKeplerQty r = Sqrt(Sqr(x) + Sqr(y));
+    s.Write(slE, QStringLiteral("cos(E) = (r e + x) / (r + x e),  r = √(x² + y²)"),
+            Mirror(Acos((r * e + x) / (r + x * e), sE), y.Ok() && y.Value < 0));
+    const TKeplerQty E = s.V(slE);
+    s.Write(slM, QStringLiteral("M = E – e sin(E)"), E - e * Sin(E));
+    s.Write(slTheta, QStringLiteral("tg(θ) = y / x"), ThetaFromTangent(x, y));
+    s.Write(slA, QStringLiteral("a = (r + x e) / (1 – e²)"), (r + x * e) / p);
+    s.Write(slR, QStringLiteral("r = √(x² + y²)"), r);
+  } else {
+    s.Unsupported();  // e, a, y and e, r, y
+  }
+}
+
 }  // namespace
 
 QString SecondLawSymbol(TSecondLawQuantity q) { return QString::fromUtf8(kSymbols[q]); }
@@ -310,7 +418,7 @@ TKeplerSolution SolveSecondLaw(const TSecondLawInput& in) {
     Row5(s);
   } else if (has({slE, slA, slR}) || has({slE, slA, slX}) || has({slE, slA, slY}) || has({slE, slR, slX}) ||
              has({slE, slR, slY}) || has({slE, slX, slY})) {
-    s.Unsupported();
+    RowsOfE(s);
   } else if (has({slEcc, slTheta})) {
     const TKeplerQty c = (Cos(th) + e) / (kOne + e * Cos(th));
     s.Write(slE, QStringLiteral("cos(E) = (cos(θ) + e) / (1 + e cos(θ))"),
@@ -320,7 +428,7 @@ TKeplerSolution SolveSecondLaw(const TSecondLawInput& in) {
     SubRowsByTrueAnomaly(s);
   } else if (has({slEcc, slA, slR}) || has({slEcc, slA, slX}) || has({slEcc, slA, slY}) ||
              has({slEcc, slR, slX}) || has({slEcc, slR, slY}) || has({slEcc, slX, slY})) {
-    s.Unsupported();
+    RowsOfEccentricity(s);
   } else if (has({slTheta, slR}) || has({slTheta, slX}) || has({slTheta, slY})) {
     if (in.Ticked[slA]) {
       s.Unsupported();

@@ -2,7 +2,9 @@
 // textbook values of Kepler's equation and the third law.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 #include <numbers>
 
 #include "calculators/kepler_first_law.h"
@@ -174,6 +176,40 @@ TEST(KeplerSecondLaw, OtherRowsAgreeWithTheSameOrbit) {
   s = SolveSecondLaw(SecondLaw({{slX, 0.104222}, {slY, 0.690063}}));
   EXPECT_NEAR(Found(s, "θ") / kDeg, th, 1e-4);
   EXPECT_NEAR(Found(s, "r"), 0.697889, 1e-6);
+}
+
+TEST(KeplerSecondLaw, RowsOfThreeGivensReproduceTheOrbit) {
+  // The orbit M = 30°, e = 0.5, a = 1 computed directly.
+  const double e = 0.5, E = 0.9220066053171289, cE = std::cos(E), sE = std::sin(E);
+  std::array<double, slCount> ref{};
+  ref[slM] = E - e * sE;
+  ref[slE] = E;
+  ref[slEcc] = e;
+  ref[slA] = 1;
+  ref[slR] = 1 - e * cE;
+  ref[slX] = cE - e;
+  ref[slY] = std::sqrt(1 - e * e) * sE;
+  ref[slTheta] = std::atan2(ref[slY], ref[slX]);
+  ASSERT_NEAR(ref[slM] / kDeg, 30, 1e-9);
+  const std::vector<std::vector<TSecondLawQuantity>> rows = {
+      {slE, slA, slR}, {slE, slA, slX}, {slE, slA, slY}, {slE, slR, slX}, {slE, slX, slY},
+      {slEcc, slA, slR}, {slEcc, slA, slX}, {slEcc, slR, slX}, {slEcc, slX, slY}};
+  for (const auto& row : rows) {
+    TSecondLawInput in;
+    for (TSecondLawQuantity q : row) {
+      in.Ticked[q] = true;
+      in.Value[q] = (q == slE || q == slM || q == slTheta) ? ref[q] / kDeg : ref[q];
+    }
+    const TKeplerSolution s = SolveSecondLaw(in);
+    ASSERT_FALSE(s.Unsupported);
+    EXPECT_EQ(s.Found.size(), 5u);
+    for (const auto& [sym, v] : s.Found) {
+      int q = 0;
+      while (q < slCount && SecondLawSymbol(TSecondLawQuantity(q)) != sym) ++q;
+      ASSERT_LT(q, slCount);
+      EXPECT_NEAR(Found(s, sym), ref[q], 1e-9) << sym.toStdString() << " in row of " << row[0] << row[1] << row[2];
+    }
+  }
 }
 
 TEST(KeplerSecondLaw, RefusalsAndWhatFollowsFromThem) {
