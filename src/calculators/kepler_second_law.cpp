@@ -359,6 +359,43 @@ void RowsOfEccentricity(TSolver& s) {
   }
 }
 
+// Rows 19, 20, 22 and 24 with a also ticked, once r, x and y are known:
+// e from a e² + x e + (r − a) = 0, then E by the row's cosine and M.
+enum TCosOfE { ceFromR, ceFromX, ceFromRX, ceFromRXSingle };
+
+void WithSemiMajorAxis(TSolver& s, TCosOfE form) {
+  const TKeplerQty a = s.V(slA), r = s.V(slR), x = s.V(slX), y = s.V(slY);
+  const TKeplerQty root = Sqrt(Sqr(x) - Qty(4) * a * (r - a));
+  const TKeplerQty e1 = (-x + root) / (Qty(2) * a), e2 = (-x - root) / (Qty(2) * a);
+  s.Write2(slEcc, QStringLiteral("e = (–x ± √(x² – 4a (r – a))) / (2a)"), e1, e2, e1.Ok() && e1.Value < 0);
+  const TKeplerQty e = s.V(slEcc);
+  const bool below = y.Ok() && y.Value < 0;
+  const QString sym = QStringLiteral("E");
+  TKeplerQty E;
+  switch (form) {
+    case ceFromR: {
+      const TKeplerQty E1 = Acos((a - r) / (a * e), sym);
+      s.Write2(slE, QStringLiteral("cos(E) = (a – r) / (a e)"), E1, Mirror(E1, true), below);
+      break;
+    }
+    case ceFromX: {
+      const TKeplerQty E1 = Acos(x / a + e, sym);
+      s.Write2(slE, QStringLiteral("cos(E) = x / a + e"), E1, Mirror(E1, true), below);
+      break;
+    }
+    case ceFromRX: {
+      const TKeplerQty E1 = Acos((x + r * e) / (r + x * e), sym);
+      s.Write2(slE, QStringLiteral("cos(E) = (x + r e) / (r + x e)"), E1, Mirror(E1, true), below);
+      break;
+    }
+    case ceFromRXSingle:
+      s.Write(slE, QStringLiteral("cos(E) = (r e + x) / (r + x e)"), Mirror(Acos((r * e + x) / (r + x * e), sym), below));
+      break;
+  }
+  E = s.V(slE);
+  s.Write(slM, QStringLiteral("M = E – e sin(E)"), E - e * Sin(E));
+}
+
 }  // namespace
 
 QString SecondLawSymbol(TSecondLawQuantity q) { return QString::fromUtf8(kSymbols[q]); }
@@ -430,23 +467,25 @@ TKeplerSolution SolveSecondLaw(const TSecondLawInput& in) {
              has({slEcc, slR, slX}) || has({slEcc, slR, slY}) || has({slEcc, slX, slY})) {
     RowsOfEccentricity(s);
   } else if (has({slTheta, slR}) || has({slTheta, slX}) || has({slTheta, slY})) {
-    if (in.Ticked[slA]) {
-      s.Unsupported();
-    } else if (in.Ticked[slR]) {
+    if (in.Ticked[slR]) {
       const TKeplerQty r = s.V(slR);
       s.Write(slX, QStringLiteral("x = r cos(θ)"), r * Cos(th));
       s.Write(slY, QStringLiteral("y = r sin(θ)"), r * Sin(th));
+      if (in.Ticked[slA]) WithSemiMajorAxis(s, ceFromR);
     } else if (in.Ticked[slX]) {
       const TKeplerQty x = s.V(slX);
       s.Write(slR, QStringLiteral("r = x / cos(θ)"), x / Cos(th));
       s.Write(slY, QStringLiteral("y = x tg(θ)"), x * Tg(th));
+      if (in.Ticked[slA]) WithSemiMajorAxis(s, ceFromX);
+    } else if (in.Ticked[slA]) {
+      s.Unsupported();
     } else {
       const TKeplerQty y = s.V(slY);
       s.Write(slR, QStringLiteral("r = y / sin(θ)"), y / Sin(th));
       s.Write(slX, QStringLiteral("x = y ctg(θ)"), y * Ctg(th));
     }
   } else if (has({slR, slX}) || has({slR, slY}) || has({slX, slY})) {
-    if (in.Ticked[slA]) {
+    if (in.Ticked[slA] && !has({slR, slX}) && !has({slX, slY})) {
       s.Unsupported();
     } else if (has({slR, slX})) {
       const TKeplerQty r = s.V(slR), x = s.V(slX);
@@ -455,6 +494,7 @@ TKeplerSolution SolveSecondLaw(const TSecondLawInput& in) {
       const TKeplerQty y = Sqrt(Sqr(r) - Sqr(x));
       const TKeplerQty t2 = s.V(slTheta);
       s.Write(slY, QStringLiteral("y = √(r² – x²)"), t2.Ok() && t2.Value > kPi ? -y : y);
+      if (in.Ticked[slA]) WithSemiMajorAxis(s, ceFromRX);
     } else if (has({slR, slY})) {
       const TKeplerQty r = s.V(slR), y = s.V(slY);
       TKeplerQty t1 = Asin(y / r, QStringLiteral("θ"));
@@ -473,6 +513,7 @@ TKeplerSolution SolveSecondLaw(const TSecondLawInput& in) {
       const TKeplerQty x = s.V(slX), y = s.V(slY);
       s.Write(slTheta, QStringLiteral("tg(θ) = y / x"), ThetaFromTangent(x, y));
       s.Write(slR, QStringLiteral("r = √(x² + y²)"), Sqrt(Sqr(x) + Sqr(y)));
+      if (in.Ticked[slA]) WithSemiMajorAxis(s, ceFromRXSingle);
     }
   }
   return s.Take();
