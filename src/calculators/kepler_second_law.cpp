@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "theories/mp/kepler_orbit.h"
 
@@ -53,6 +54,17 @@ TKeplerQty ThetaFromTangent(const TKeplerQty& x, const TKeplerQty& y) {
   else if (y.Value < 0)
     t += 2 * kPi;
   return Qty(t);
+}
+
+// Roots of sin φ = value: φ₁ = arcsin (plus 360° when negative) and
+// φ₂ = 180° − φ₁ (plus 360° when negative).
+std::pair<TKeplerQty, TKeplerQty> AsinRoots(const TKeplerQty& value, const QString& angle) {
+  TKeplerQty p1 = Asin(value, angle);
+  if (!p1.Ok()) return {p1, p1};
+  if (p1.Value < 0) p1.Value += 2 * kPi;
+  TKeplerQty p2 = Qty(kPi - p1.Value);
+  if (p2.Value < 0) p2.Value += 2 * kPi;
+  return {p1, p2};
 }
 
 class TSolver {
@@ -304,7 +316,19 @@ void RowsOfE(TSolver& s) {
     s.Write(slA, QStringLiteral("a = (r – x cos(E)) / sin²(E)"), (r - x * cE) / s2);
     s.Write(slR, QStringLiteral("r = √(x² + y²)"), r);
   } else {
-    s.Unsupported();  // E, r, y
+    // E, r, y: x = ±√(r² − y²).
+    const TKeplerQty r = s.V(slR), y = s.V(slY);
+    const TKeplerQty x1 = Sqrt(Sqr(r) - Sqr(y)), x2 = -x1;
+    const TKeplerQty e1 = (x1 - r * cE) / (x1 * cE - r), e2 = (x2 - r * cE) / (x2 * cE - r);
+    const TKeplerQty M1 = E - e1 * sE, M2 = E - e2 * sE;
+    const bool second = M1.Ok() && E.Ok() && ((E.Value < kPi && M1.Value > E.Value) || (E.Value > kPi && M1.Value < E.Value));
+    s.Write2(slM, QStringLiteral("M = E – e sin(E),  e = (x – r cos(E)) / (x cos(E) – r),  x = ±√(r² – y²)"), M1, M2,
+             second);
+    s.Write2(slEcc, QStringLiteral("e = (x – r cos(E)) / (x cos(E) – r)"), e1, e2, second);
+    const auto [t1, t2] = AsinRoots(y / r, th);
+    s.Write2(slTheta, QStringLiteral("sin(θ) = y / r"), t1, t2, second);
+    s.Write2(slA, QStringLiteral("a = (r – x cos(E)) / sin²(E)"), (r - x1 * cE) / s2, (r - x2 * cE) / s2, second);
+    s.Write2(slX, QStringLiteral("x = ±√(r² – y²)"), x1, x2, second);
   }
 }
 
@@ -354,8 +378,40 @@ void RowsOfEccentricity(TSolver& s) {
     s.Write(slTheta, QStringLiteral("tg(θ) = y / x"), ThetaFromTangent(x, y));
     s.Write(slA, QStringLiteral("a = (r + x e) / (1 – e²)"), (r + x * e) / p);
     s.Write(slR, QStringLiteral("r = √(x² + y²)"), r);
+  } else if (s.T(slA)) {
+    // e, a, y.
+    const TKeplerQty a = s.V(slA), y = s.V(slY);
+    const auto [E1, E2] = AsinRoots(y / (a * Sqrt(p)), sE);
+    const double typedE = s.Raw(slE);
+    const bool second = s.Raw(slX) < 0 && typedE > 0.5 * kPi && typedE < 1.5 * kPi;
+    s.Write2(slE, QStringLiteral("sin(E) = y / (a √(1 – e²))"), E1, E2, second);
+    const TKeplerQty E = s.V(slE);
+    s.Write(slM, QStringLiteral("M = E – e sin(E)"), E - e * Sin(E));
+    const TKeplerQty W = Sqrt(Sqr(a) - Sqr(y) / p);
+    const TKeplerQty r1 = a - e * W, r2 = a + e * W;
+    const TKeplerQty x1 = W - a * e, x2 = -W - a * e;
+    s.Write2(slTheta, QStringLiteral("cos(θ) = x / r,  W = √(a² – y² / (1 – e²)),  r = a ∓ e W,  x = ±W – a e"),
+             Mirror(Acos(x1 / r1, th), far(E)), Mirror(Acos(x2 / r2, th), far(E)), second);
+    s.Write2(slR, QStringLiteral("r = a ∓ e W"), r1, r2, second);
+    s.Write2(slX, QStringLiteral("x = ±W – a e"), x1, x2, second);
   } else {
-    s.Unsupported();  // e, a, y and e, r, y
+    // e, r, y: x = ±√(r² − y²).
+    const TKeplerQty r = s.V(slR), y = s.V(slY);
+    const bool below = y.Ok() && y.Value < 0;
+    const TKeplerQty root = Sqrt(Sqr(r) - Sqr(y));
+    const TKeplerQty x1 = root, x2 = -root;
+    const bool second = s.Raw(slX) < 0;
+    s.Write2(slE, QStringLiteral("cos(E) = (x + r e) / (r + x e),  x = ±√(r² – y²)"),
+             Mirror(Acos((x1 + r * e) / (r + x1 * e), sE), below), Mirror(Acos((x2 + r * e) / (r + x2 * e), sE), below),
+             second);
+    const TKeplerQty E = s.V(slE);
+    s.Write(slM, QStringLiteral("M = E – e sin(E)"), E - e * Sin(E));
+    const auto [t1, t2] = AsinRoots(y / r, th);
+    s.Write2(slTheta, QStringLiteral("sin(θ) = y / r"), t1, t2, second);
+    const TKeplerQty t = s.V(slTheta);
+    const bool left = t.Ok() && t.Value > 0.5 * kPi && t.Value < 1.5 * kPi;
+    s.Write2(slA, QStringLiteral("a = (r ± e √(r² – y²)) / (1 – e²)"), (r + e * root) / p, (r - e * root) / p, left);
+    s.Write2(slX, QStringLiteral("x = ±√(r² – y²)"), x1, x2, left);
   }
 }
 

@@ -194,7 +194,7 @@ TEST(KeplerSecondLaw, RowsOfThreeGivensReproduceTheOrbit) {
   const std::vector<std::vector<TSecondLawQuantity>> rows = {
       {slE, slA, slR}, {slE, slA, slX}, {slE, slA, slY}, {slE, slR, slX}, {slE, slX, slY},
       {slEcc, slA, slR}, {slEcc, slA, slX}, {slEcc, slR, slX}, {slEcc, slX, slY},
-      {slTheta, slR, slA}, {slTheta, slX, slA}, {slR, slX, slA}, {slX, slY, slA}};
+      {slE, slR, slY}, {slEcc, slA, slY}, {slEcc, slR, slY}, {slTheta, slR, slA}, {slTheta, slX, slA}, {slR, slX, slA}, {slX, slY, slA}};
   for (const auto& row : rows) {
     TSecondLawInput in;
     for (TSecondLawQuantity q : row) {
