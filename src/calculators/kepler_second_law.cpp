@@ -417,7 +417,7 @@ void RowsOfEccentricity(TSolver& s) {
 
 // Rows 19, 20, 22 and 24 with a also ticked, once r, x and y are known:
 // e from a e² + x e + (r − a) = 0, then E by the row's cosine and M.
-enum TCosOfE { ceFromR, ceFromX, ceFromRX, ceFromRXSingle };
+enum TCosOfE { ceFromR, ceFromX, ceFromRX, ceFromRXSingle, ceFromSinY, ceFromBothX };
 
 void WithSemiMajorAxis(TSolver& s, TCosOfE form) {
   const TKeplerQty a = s.V(slA), r = s.V(slR), x = s.V(slX), y = s.V(slY);
@@ -447,6 +447,23 @@ void WithSemiMajorAxis(TSolver& s, TCosOfE form) {
     case ceFromRXSingle:
       s.Write(slE, QStringLiteral("cos(E) = (r e + x) / (r + x e)"), Mirror(Acos((r * e + x) / (r + x * e), sym), below));
       break;
+    case ceFromSinY: {
+      const auto [E1, E2] = AsinRoots(y / (a * Sqrt(Qty(1) - Sqr(e))), sym);
+      const double typedE = s.Raw(slE);
+      const bool second = x.Ok() && x.Value < 0 && typedE > 0.5 * kPi && typedE < 1.5 * kPi;
+      s.Write2(slE, QStringLiteral("sin(E) = y / (a √(1 – e²))"), E1, E2, second);
+      break;
+    }
+    case ceFromBothX: {
+      const TKeplerQty root = Sqrt(Sqr(r) - Sqr(y));
+      const TKeplerQty x1 = root, x2 = -root;
+      const TKeplerQty t = s.V(slTheta);
+      const bool left = t.Ok() && t.Value > 0.5 * kPi && t.Value < 1.5 * kPi;
+      s.Write2(slE, QStringLiteral("cos(E) = (x + r e) / (r + x e),  x = ±√(r² – y²)"),
+               Mirror(Acos((x1 + r * e) / (r + x1 * e), sym), below), Mirror(Acos((x2 + r * e) / (r + x2 * e), sym), below),
+               left);
+      break;
+    }
   }
   E = s.V(slE);
   s.Write(slM, QStringLiteral("M = E – e sin(E)"), E - e * Sin(E));
@@ -533,17 +550,14 @@ TKeplerSolution SolveSecondLaw(const TSecondLawInput& in) {
       s.Write(slR, QStringLiteral("r = x / cos(θ)"), x / Cos(th));
       s.Write(slY, QStringLiteral("y = x tg(θ)"), x * Tg(th));
       if (in.Ticked[slA]) WithSemiMajorAxis(s, ceFromX);
-    } else if (in.Ticked[slA]) {
-      s.Unsupported();
     } else {
       const TKeplerQty y = s.V(slY);
       s.Write(slR, QStringLiteral("r = y / sin(θ)"), y / Sin(th));
       s.Write(slX, QStringLiteral("x = y ctg(θ)"), y * Ctg(th));
+      if (in.Ticked[slA]) WithSemiMajorAxis(s, ceFromSinY);
     }
   } else if (has({slR, slX}) || has({slR, slY}) || has({slX, slY})) {
-    if (in.Ticked[slA] && !has({slR, slX}) && !has({slX, slY})) {
-      s.Unsupported();
-    } else if (has({slR, slX})) {
+    if (has({slR, slX})) {
       const TKeplerQty r = s.V(slR), x = s.V(slX);
       const TKeplerQty t = Acos(x / r, QStringLiteral("θ"));
       s.Write2(slTheta, QStringLiteral("cos(θ) = x / r"), t, Mirror(t, true), s.Raw(slY) < 0);
@@ -565,6 +579,7 @@ TKeplerSolution SolveSecondLaw(const TSecondLawInput& in) {
       const TKeplerQty t = s.V(slTheta);
       s.Write(slX, QStringLiteral("x = √(r² – y²)"),
               t.Ok() && t.Value > 0.5 * kPi && t.Value < 1.5 * kPi ? -x : x);
+      if (in.Ticked[slA]) WithSemiMajorAxis(s, ceFromBothX);
     } else {
       const TKeplerQty x = s.V(slX), y = s.V(slY);
       s.Write(slTheta, QStringLiteral("tg(θ) = y / x"), ThetaFromTangent(x, y));

@@ -194,7 +194,7 @@ TEST(KeplerSecondLaw, RowsOfThreeGivensReproduceTheOrbit) {
   const std::vector<std::vector<TSecondLawQuantity>> rows = {
       {slE, slA, slR}, {slE, slA, slX}, {slE, slA, slY}, {slE, slR, slX}, {slE, slX, slY},
       {slEcc, slA, slR}, {slEcc, slA, slX}, {slEcc, slR, slX}, {slEcc, slX, slY},
-      {slE, slR, slY}, {slEcc, slA, slY}, {slEcc, slR, slY}, {slTheta, slR, slA}, {slTheta, slX, slA}, {slR, slX, slA}, {slX, slY, slA}};
+      {slE, slR, slY}, {slEcc, slA, slY}, {slEcc, slR, slY}, {slTheta, slR, slA}, {slTheta, slY, slA}, {slR, slY, slA}, {slTheta, slX, slA}, {slR, slX, slA}, {slX, slY, slA}};
   for (const auto& row : rows) {
     TSecondLawInput in;
     for (TSecondLawQuantity q : row) {
@@ -317,6 +317,14 @@ TEST(KeplerThirdLaw, FullRelationAndNeglectedMasses) {
   const double x2 = Found(s, "m₁'");
   EXPECT_NEAR(1 * 1 / (0.01 * (x2 + 0.01)), 1 / 1e-6, 1e-6);
   EXPECT_EQ(s.Answer.size(), 2);
+
+  // M₂ = M₁: the common mass from both pairs.
+  const double T2same = std::sqrt(8 * (1 + 0.001) / (1 + 0.002));
+  in = ThirdLaw({{tlm1, 0.001}, {tlm2, 0.002}, {tlT1, 1}, {tlT2, T2same}, {tla1, 1}, {tla2, 2}});
+  in.SameAsSun = true;
+  s = SolveThirdLaw(in);
+  EXPECT_NEAR(Found(s, "M₁"), 1, 1e-9);
+  EXPECT_TRUE(s.Answer[0].startsWith(QStringLiteral("M = ")));
 }
 
 TEST(KeplerThirdLaw, HintAndRefusals) {
