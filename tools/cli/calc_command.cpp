@@ -19,10 +19,11 @@
 #include "common/text_dates.h"
 #include "common/text_numbers.h"
 #include "core/bodies.h"
+#include "kepler_command.h"
 #include "report_cli_common.h"
 
 const char* const kCalcUsage =
-    "nocturnia-cli calc julian|refraction|magnitude|synodic|culmination|geocentric|convert\n"
+    "nocturnia-cli calc julian|refraction|magnitude|synodic|culmination|geocentric|convert|kepler1|kepler2|kepler3\n"
     "  julian:       --jd JD | --mjd MJD | --date DD.MM.YYYY [--hours H]\n"
     "  refraction:   --altitude DEG [--temperature C] [--pressure-mm MM | --pressure-hpa HPA]\n"
     "                [--from true|apparent]   (defaults 10 C, 760 mm; both directions)\n"
@@ -38,7 +39,12 @@ const char* const kCalcUsage =
     "                (vectors heliocentric ecliptic of date; --polar 1: LON_DEG,LAT_DEG,R)\n"
     "  convert:      --vector X,Y,Z [--polar 0|1] --from helio|geo,ecliptic|equatorial\n"
     "                [--from-epoch YEAR] --to helio|geo,ecliptic|equatorial [--to-epoch YEAR]\n"
-    "                [--jd JD]   (epochs default 2000, the date J2000 for the Sun's position)\n";
+    "                [--jd JD]   (epochs default 2000, the date J2000 for the Sun's position)\n"
+    "  kepler1:      any two of [--a A] [--c C] [--e E] [--Q Q] [--q Q] (the ellipse's elements)\n"
+    "  kepler2:      the ticked ones of [--M DEG] [--E DEG] [--e E] [--theta DEG] [--a A] [--r R]\n"
+    "                [--x X] [--y Y]   (Kepler's equation and the position on the ellipse)\n"
+    "  kepler3:      [--M1 M] [--m1 M] [--M2 M] [--m2 M] [--T1 T] [--T2 T] [--a1 A] [--a2 A]\n"
+    "                [--same-sun 0|1] [--same-planet 0|1] [--earth 0|1]   (the one left out)\n";
 
 namespace {
 
@@ -238,7 +244,7 @@ int Convert(const std::vector<std::string>& args) {
 
 int RunCalcCommand(const std::vector<std::string>& args) {
   if (args.empty()) throw TUsageError("missing calculator (julian, refraction, magnitude, synodic, culmination, "
-                                      "geocentric, convert)");
+                                      "geocentric, convert, kepler1, kepler2, kepler3)");
   const std::string kind = args.front();
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (kind == "julian") return Julian(rest);
@@ -248,5 +254,6 @@ int RunCalcCommand(const std::vector<std::string>& args) {
   if (kind == "culmination") return Culmination(rest);
   if (kind == "geocentric") return Geocentric(rest);
   if (kind == "convert") return Convert(rest);
+  if (kind == "kepler1" || kind == "kepler2" || kind == "kepler3") return RunKeplerCommand(args);
   throw TUsageError("unknown calculator '" + kind + "'");
 }
