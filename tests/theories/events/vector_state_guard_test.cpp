@@ -23,8 +23,11 @@ constexpr double kDeg = std::numbers::pi / 180.0;
 using TBytes = std::vector<unsigned char>;
 template <class T>
 void Append(TBytes& out, const T& value) {
-  const auto* p = reinterpret_cast<const unsigned char*>(&value);
-  out.insert(out.end(), p, p + sizeof value);
+  // resize + memcpy rather than insert: GCC 12 at -O3 reports a false
+  // -Wstringop-overflow for the inlined range insert.
+  const std::size_t at = out.size();
+  out.resize(at + sizeof value);
+  std::memcpy(out.data() + at, &value, sizeof value);
 }
 
 // call: makes the call and returns its result; sets `after` to the state
