@@ -89,11 +89,16 @@ TEST(CliProgramData, MissingCataloguesAreReported) {
   std::filesystem::create_directories(dir);
   const std::filesystem::path copy = dir / "nocturnia-cli";
   std::filesystem::copy_file(NOCTURNIA_CLI, copy);
-  const TRun r = RunCliCommand("\"" + copy.string() + "\" position --body sun --jd 2460676.5 --delta-t auto");
+  // The quoted path is built piece by piece: GCC 12 at -O3 raises a false
+  // -Wrestrict for "literal" + std::string.
+  std::string quoted = "\"";
+  quoted += copy.string();
+  quoted += '"';
+  const TRun r = RunCliCommand(quoted + " position --body sun --jd 2460676.5 --delta-t auto");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(DeltaTField(r.out), 0.0);
   EXPECT_NE(r.err.find("no \"DeltaT.dat\" in the program folder"), std::string::npos) << r.err;
-  const TRun star = RunCliCommand("\"" + copy.string() + "\" report rise-set --object Сириус --start 01.01.2025"
+  const TRun star = RunCliCommand(quoted + " report rise-set --object Сириус --start 01.01.2025"
                         " --lat 55.75 --lon 37.62 --utc 3");
   EXPECT_NE(star.err.find("no \"Звезды.txt\" in the program folder"), std::string::npos) << star.err;
 }
