@@ -36,6 +36,9 @@
 #include "dialogs/message_dialog.h"
 #include "skymap/catalogue_editor_windows.h"
 #include "skymap/map_bars.h"
+#include "skymap/animation_dialog.h"
+#include "skymap/path_dialog.h"
+#include "skymap/sky_path.h"
 #include "skymap/sky_projection.h"
 #include "skymap/skymap_state.h"
 #include "skymap/sources_page.h"
@@ -276,6 +279,9 @@ void TForm1::FormCreate() {
     m_map->ShowPicture(m_sky.Picture());
     FillStatusBar();
   };
+  m_sky.SledVis = [](QImage& picture, const TMapFrame& f, unsigned char e) {
+    return ::SledVis(MapPath(), picture, f, e);
+  };
 
   // 7. The moment and the initial view: the equatorial map opens centred on
   // the meridian, a quarter of the latitude up.
@@ -340,8 +346,12 @@ void TForm1::CreateMenus() {
   connect(now, &QAction::triggered, this, [this] { SetNow(); });
   QAction* onDate = add(show, "N12", QStringLiteral("на дату..."), QKeySequence(Qt::Key_F6), true);
   connect(onDate, &QAction::triggered, this, [this] { ShowOnDate(); });
-  add(operations, "N13", QStringLiteral("Движение небесных объектов..."), QKeySequence(Qt::CTRL | Qt::Key_T), false);
-  add(operations, "N14", QStringLiteral("Путь объекта среди звезд..."), QKeySequence(Qt::CTRL | Qt::Key_L), false);
+  QAction* animation =
+      add(operations, "N13", QStringLiteral("Движение небесных объектов..."), QKeySequence(Qt::CTRL | Qt::Key_T), true);
+  connect(animation, &QAction::triggered, this, [this] { ShowAnimation(); });
+  QAction* path =
+      add(operations, "N14", QStringLiteral("Путь объекта среди звезд..."), QKeySequence(Qt::CTRL | Qt::Key_L), true);
+  connect(path, &QAction::triggered, this, [this] { ShowPath(); });
   QAction* findObject =
       add(operations, "N15", QStringLiteral("Найти объект на небе..."), QKeySequence(Qt::CTRL | Qt::Key_F), true);
   connect(findObject, &QAction::triggered, this, [this] { FindObject(); });
@@ -599,7 +609,15 @@ void TForm1::Sphere() {
   // The bars follow the system (their visibility says nothing while the
   // window itself is hidden).
   m_sky.SetMapGeometry(m_map->width(), m_map->height(), CoordinateSystem != 0, CoordinateSystem == 2);
+  ++m_redrawDepth;
   m_sky.Sphere();
+  --m_redrawDepth;
+  // Ticks that came while the redraw let messages through were merged into
+  // one, run now from the event loop rather than from inside this redraw.
+  if (m_redrawDepth == 0 && m_tickPending) {
+    m_tickPending = false;
+    QTimer::singleShot(0, this, [this] { Timer1Timer(); });
+  }
 }
 
 void TForm1::FillStatusBar() {
@@ -634,7 +652,9 @@ void TForm1::Escape() {
   FollowedObject.clear();
   HighlightedConstellation.clear();
   m_animationTimer->stop();
+  m_tickPending = false;
   TrailOn = false;
+  MapPath().Clear();
   ResetKeys();
   Sphere();
 }
@@ -783,6 +803,10 @@ void TForm1::ForwardMarkerMouse(TImagePlanet* marker, QMouseEvent* event, void (
 // The animation tick
 
 void TForm1::Timer1Timer() {
+  if (m_redrawDepth > 0) {
+    m_tickPending = true;
+    return;
+  }
   if (LoadingTheories) {
     setStatusText(9, QStringLiteral("Пожалуйста, дождитесь загрузки теорий!.."));
     return;
@@ -936,4 +960,60 @@ void TForm1::closeEvent(QCloseEvent* event) {
   m_animationTimer->stop();
   if (m_closing) m_closing();
   event->accept();
+}
+
+// ---------------------------------------------------------------------------
+// Animation and the path among the stars
+
+void TForm1::ShowAnimation() {
+  m_animationTimer->stop();
+  m_tickPending = false;
+  TAnimationDialog dialog(this);
+  dialog.Prepare(CurrentJD, UTC, CoordinateSystem);
+  TAnimationStart start;
+  if (!dialog.Open(start)) return;
+  StartAnimation(start);
+}
+
+void TForm1::StartAnimation(const TAnimationStart& start) {
+  if (!start.valid || start.intervalMs <= 0) return;
+  CurrentJD = start.startJd;
+  TimeStep = start.timeStep;
+  m_animationTimer->setInterval(start.intervalMs);
+  FollowedObject = start.followed;
+  m_animationTimer->start();
+}
+
+void TForm1::ShowPath() {
+  TPathDialog dialog(this);
+  dialog.Prepare(CurrentJD, UTC, CoordinateSystem);
+  TPathRequest request;
+  if (dialog.Open(request)) StartPath(request);
+  ResetKeys();
+  Sphere();
+}
+
+void TForm1::StartPath(const TPathRequest& request) {
+  if (!request.valid) return;
+  MapPath().Set(request, UTC);
+  TrailOn = true;
+  // The map turns to the body at the first moment of the path.
+  const int s = CoordinateSystem;
+  if (!ValidSystem(s)) return;
+  TVector3 helio, geo, horizon;
+  ComputeObjectCoordinates(AstroTr, request.body, GeoSch, GeoDolg, DeltaTAt(request.firstDay),
+                           request.firstDay - UTC / 24 - 0.5, CurrentJD, helio, geo, horizon);
+  if (s == 0) {
+    const TProjected q = ProjectPlane(helio.phi * kDeg, helio.r, ViewA[0], BaseRadius * Zoom, CenterX, CenterY,
+                                      m_map->width(), m_map->height());
+    CenterX = m_map->width() / 2 - q.x;
+    CenterY = m_map->height() / 2 - q.y;
+    BackgroundKey = -1;
+  } else if (s == 1) {
+    ViewA[1] = geo.phi * kDeg;
+    ViewB[1] = geo.theta * kDeg;
+  } else {
+    ViewA[2] = -horizon.phi * kDeg;
+    ViewB[2] = horizon.theta * kDeg;
+  }
 }

@@ -18,6 +18,8 @@ class TRotationBar;
 class TViewButton;
 class TClickPicture;
 struct TCalculationsContext;
+struct TAnimationStart;
+struct TPathRequest;
 
 // The visible map picture: shows the top-left part of the last finished
 // off-screen picture, and the red mark of a found object until the next
@@ -117,7 +119,14 @@ class TForm1 : public QMainWindow {
   // star catalogue and theory options.
   TCalculationsContext calculationsContext() const;
   // One tick of the animation timer (also one step of the arrow keys).
+  // A tick that comes while a redraw runs is merged into one tick after it.
   void Timer1Timer();
+  // "Движение небесных объектов..." and "Путь объекта среди звезд...", and
+  // what their dialogs' "Запуск" does to the map.
+  void ShowAnimation();
+  void StartAnimation(const TAnimationStart& start);
+  void ShowPath();
+  void StartPath(const TPathRequest& request);
 
   // The design's widths of panels 0..8; a panel is wider when its texts need
   // it in the font at hand.
@@ -184,6 +193,8 @@ class TForm1 : public QMainWindow {
   int m_pressX = 0, m_pressY = 0;
   double m_pressA = 0, m_pressB = 0;
   std::function<void()> m_closing;
+  int m_redrawDepth = 0;
+  bool m_tickPending = false;
 };
 
 // The main window, once created (the other windows reach the map through it).

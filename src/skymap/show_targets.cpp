@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
@@ -28,6 +29,7 @@
 #include "dialogs/system_message.h"
 #include "skymap/catalogue_editor_windows.h"
 #include "skymap/main_window.h"
+#include "skymap/sky_path.h"
 #include "skymap/skymap_state.h"
 #include "theory_settings/theory_settings_window.h"
 
@@ -60,6 +62,32 @@ TFormCoordinate StarCoordinate() {
   c.AlfaStr = QStringLiteral("06h45m08.92s");
   c.BetaStr = QStringLiteral("-16°42'58.0\"");
   return c;
+}
+
+// The map with the path of Mars over 2025 with its date marks, the whole
+// year in one equatorial hemisphere, shown as a picture of the main window.
+QWidget* MarsPath2025(TForm1& main) {
+  main.SelectCoordinateSystem(1);
+  TPathInput in;
+  in.firstText = QStringLiteral("01.01.2025");
+  in.lastText = QStringLiteral("31.12.2025");
+  in.dates = true;
+  in.bodyName = QStringLiteral("Марс");
+  CurrentJD = LocalMidnight(2025, 7, 1, UTC);
+  main.StartPath(ReadPathInput(in, UTC));
+  Zoom = 1;
+  ViewA[1] = 180;
+  ViewB[1] = 0;
+  BackgroundKey = StarsKey = -1;
+  main.Sphere();
+  auto* label = new QLabel;
+  label->setAttribute(Qt::WA_DeleteOnClose);
+  label->setWindowTitle(QStringLiteral("Путь Марса среди звезд за 2025 год"));
+  // The client area: the map with its bars and the body markers over it.
+  QWidget* client = main.centralWidget();
+  label->setPixmap(client ? client->grab() : main.grab());
+  label->resize(label->sizeHint());
+  return label;
 }
 
 // One line per window: name, caption, how the program opens it.
@@ -190,6 +218,9 @@ const std::vector<TShowTarget> kTargets = {
        ChooseFile(QString(), QString(), start, path);
        return nullptr;
      }},
+    {"animation", "Движение небесных объектов", [](TForm1& main) { return Trigger(main, "N13"); }},
+    {"path", "Путь объекта среди звезд", [](TForm1& main) { return Trigger(main, "N14"); }},
+    {"path-mars", "Путь Марса среди звезд за 2025 год", [](TForm1& main) { return MarsPath2025(main); }},
     {"logo", "Заставка",
      [](TForm1&) -> QWidget* {
        std::unique_ptr<TFormLogo> logo = CreateStartupLogo(RandomSplashNumber(), [] {}, 3);
