@@ -203,11 +203,20 @@ bool TSkyPath::Compute(const TAstroTr& options, double lat, double lon, const st
   // A redraw let in by the computation's heartbeat may compute (or clear)
   // this path meanwhile: its work is kept, and this one goes no further.
   const unsigned generation = m_generation;
+  // ΔT is taken once per day number, for all the day's samples.
+  int deltaTDay = 0;
+  double deltaT = 0;
+  bool haveDeltaT = false;
   while (m_computed < m_samples.size()) {
     const size_t k = m_computed;
     const TPathMoment m = m_samples[k].moment;
+    if (!haveDeltaT || m.day != deltaTDay) {
+      deltaTDay = m.day;
+      deltaT = DeltaTAt(m.day);
+      haveDeltaT = true;
+    }
     TVector3 helio, geo, horizon;
-    ComputeObjectCoordinates(options, m_request.body, lat, lon, DeltaTAt(m.day), m.jd, m.jd, helio, geo, horizon);
+    ComputeObjectCoordinates(options, m_request.body, lat, lon, deltaT, m.jd, m.jd, helio, geo, horizon);
     if (generation != m_generation) return false;
     if (k == m_computed) {
       TPathSample& s = m_samples[k];
