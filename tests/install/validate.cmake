@@ -8,7 +8,12 @@ if(NOT _tool)
 endif()
 execute_process(COMMAND ${_tool} ${ARGS} ${FILE}
   RESULT_VARIABLE _status OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
-message("${TOOL} ${FILE}:\n${_out}${_err}")
+# The tool's findings (a formatter's output is the page itself: not shown).
+if(NO_OUTPUT_ON_STDERR)
+  message("${TOOL} ${FILE}:\n${_err}")
+else()
+  message("${TOOL} ${FILE}:\n${_out}${_err}")
+endif()
 if(NOT _status EQUAL 0)
   message(FATAL_ERROR "${TOOL} failed with status ${_status}")
 endif()
