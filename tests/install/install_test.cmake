@@ -23,7 +23,8 @@ set(_expected
   share/metainfo/org.nocturnia.Nocturnia.metainfo.xml
   share/icons/hicolor/scalable/apps/nocturnia.svg
   share/man/man1/nocturnia.1.gz share/man/man1/nocturnia-cli.1.gz
-  share/doc/nocturnia/copyright share/doc/nocturnia/changelog.gz)
+  share/doc/nocturnia/copyright share/doc/nocturnia/changelog.gz
+  share/lintian/overrides/nocturnia)
 foreach(_name IN LISTS _catalogues)
   list(APPEND _expected share/nocturnia/${_name})
 endforeach()
