@@ -59,7 +59,7 @@ case "${1:-}" in
     (cd build-package && cpack -G DEB)
     deb=$(ls build-package/nocturnia_*.deb)
     dpkg-deb --info "$deb"
-    if command -v lintian >/dev/null; then lintian --info "$deb" || true; fi
+    if command -v lintian >/dev/null; then lintian --display-info "$deb" || true; fi
     ;;
   *)
     echo "usage: $0 run|test|package" >&2
