@@ -3,12 +3,13 @@
 #   ./build.sh run    install the packages, build, start the program
 #   ./build.sh test   install the packages, build, run every test
 #                     (a normal build and an ASan+UBSan build)
+#   ./build.sh package  build the Debian package (build-package/nocturnia_*.deb)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
   libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev xz-utils
-  fonts-dejavu-core)
+  fonts-dejavu-core desktop-file-utils appstream)
 
 install_packages() {
   local missing=()
@@ -49,8 +50,19 @@ case "${1:-}" in
     (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
        ctest --output-on-failure -j "$jobs")
     ;;
+  package)
+    PACKAGES+=(dpkg-dev)
+    install_packages
+    configure_and_build build-package -DCMAKE_BUILD_TYPE=Release \
+      -DNOCTURNIA_BUILD_TESTS=OFF -DNOCTURNIA_BUILD_BENCH=OFF
+    rm -f build-package/nocturnia_*.deb
+    (cd build-package && cpack -G DEB)
+    deb=$(ls build-package/nocturnia_*.deb)
+    dpkg-deb --info "$deb"
+    if command -v lintian >/dev/null; then lintian --display-info "$deb" || true; fi
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac

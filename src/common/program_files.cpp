@@ -29,10 +29,16 @@ bool IsWritableFolder(const QString& folder) {
   return info.isDir() && info.isWritable();
 }
 
+bool HasShippedCatalogue(const QString& folder) {
+  for (const QString& name : ShippedCatalogueFiles())
+    if (QFileInfo::exists(folder + u'/' + name)) return true;
+  return false;
+}
+
 // Shipped files live beside the executable, or in ../share/nocturnia for an
 // installed program.
 QString ShippedFile(const QString& name) {
-  for (const QString& dir : {ExecutableFolder(), ExecutableFolder() + QStringLiteral("/../share/nocturnia")}) {
+  for (const QString& dir : {ExecutableFolder(), InstalledDataFolder(ExecutableFolder())}) {
     const QString path = dir + u'/' + name;
     if (QFileInfo::exists(path)) return path;
   }
@@ -51,6 +57,17 @@ QStringList ShippedCatalogueFiles() {
           QStringLiteral("Города.txt")};
 }
 
+QString InstalledDataFolder(const QString& executableFolder) {
+  return QDir::cleanPath(executableFolder + QStringLiteral("/../share/nocturnia"));
+}
+
+bool IsInstalledLayout(const QString& executableFolder) {
+  return !executableFolder.isEmpty() && !HasShippedCatalogue(executableFolder) &&
+         HasShippedCatalogue(InstalledDataFolder(executableFolder));
+}
+
+QString ShippedDataFile(const QString& name) { return ShippedFile(name); }
+
 QString ChooseProgramFolder(const QString& commandLineFolder, const QString& environmentFolder,
                             const QString& executableFolder, const QString& userDataFolder) {
   if (!commandLineFolder.isEmpty()) return StripTrailingSeparator(commandLineFolder);
@@ -61,8 +78,10 @@ QString ChooseProgramFolder(const QString& commandLineFolder, const QString& env
 
 QString SetUpProgramFolder(const QString& commandLineFolder) {
   const QString exe = ExecutableFolder();
+  // An installed program keeps its user's files in the per-user folder even
+  // when its bin/ happens to be writable (a prefix inside the user's home).
   const QString folder = ChooseProgramFolder(
-      commandLineFolder, qEnvironmentVariable("NOCTURNIA_PROGRAM_FOLDER"), exe,
+      commandLineFolder, qEnvironmentVariable("NOCTURNIA_PROGRAM_FOLDER"), IsInstalledLayout(exe) ? QString() : exe,
       QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
   g_programFolder = QFileInfo(folder).absoluteFilePath();
   if (QFileInfo(g_programFolder) != QFileInfo(exe)) {

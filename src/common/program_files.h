@@ -4,7 +4,7 @@
 // On our platforms the executable's own folder may be read-only, so it is
 // chosen in this order: the --program-folder argument, the environment
 // variable NOCTURNIA_PROGRAM_FOLDER, the executable's folder if it is
-// writable, else the per-user data folder (created on first use, with the
+// writable and not an installed program's bin/, else the per-user data folder (created on first use, with the
 // shipped catalogue files copied into it).
 #pragma once
 
@@ -19,6 +19,17 @@ inline constexpr char16_t kUpdaterFileName[] = u"Renovix";
 
 // The files the program ships beside its executable.
 QStringList ShippedCatalogueFiles();
+
+// The shipped data of an installed program: ../share/nocturnia from the
+// executable's folder.
+QString InstalledDataFolder(const QString& executableFolder);
+// True for an installed program: the executable's folder holds none of the
+// shipped catalogues and the installed data folder does.  Such a program's
+// own folder is never its program folder, writable or not.
+bool IsInstalledLayout(const QString& executableFolder);
+// The path of a shipped file (beside the executable, else in the installed
+// data folder), or an empty string when neither has it.
+QString ShippedDataFile(const QString& name);
 
 // Pure choice of the folder (empty arguments are skipped); exposed for tests.
 QString ChooseProgramFolder(const QString& commandLineFolder, const QString& environmentFolder,

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QLocale>
 #include <QTimer>
 
@@ -72,6 +73,11 @@ void SetUpApplicationNames() {
   QCoreApplication::setApplicationName(QStringLiteral("Nocturnia"));
   QCoreApplication::setOrganizationName(QStringLiteral("Nocturnia"));
   QCoreApplication::setApplicationVersion(QStringLiteral(NOCTURNIA_VERSION));
+  // The installed menu entry and icon, so that the desktop groups the
+  // program's windows under them.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.nocturnia.Nocturnia"));
+  if (QIcon::hasThemeIcon(QStringLiteral("nocturnia")))
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("nocturnia")));
 }
 
 void AddProgramOptions(QCommandLineParser& parser) {

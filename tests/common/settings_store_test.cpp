@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -119,4 +120,43 @@ TEST(ProgramFolder, ChoiceOrder) {
   EXPECT_EQ(ChooseProgramFolder(QString(), QStringLiteral("/env"), writable.path(), user), QStringLiteral("/env"));
   EXPECT_EQ(ChooseProgramFolder(QString(), QString(), writable.path(), user), writable.path());
   EXPECT_EQ(ChooseProgramFolder(QString(), QString(), QStringLiteral("/proc/no-such-dir"), user), user);
+}
+
+// An installed program's bin/ is never its program folder: the catalogues
+// are in ../share/nocturnia and the user's copies go to the per-user folder.
+TEST(ProgramFolder, InstalledLayoutIsTheOneWithTheDataInShareOnly) {
+  struct Case {
+    const char* what;
+    bool catalogueBesideExecutable;
+    bool shareFolder;
+    bool catalogueInShare;
+    bool installed;
+  };
+  const Case cases[] = {
+      {"installed prefix", false, true, true, true},
+      {"build tree or portable folder", true, false, false, false},
+      {"portable folder that also has a share folder", true, true, true, false},
+      {"empty share folder", false, true, false, false},
+      {"bare folder", false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    QDir(prefix.path()).mkpath(QStringLiteral("bin"));
+    const QString bin = prefix.path() + QStringLiteral("/bin");
+    const QString share = prefix.path() + QStringLiteral("/share/nocturnia");
+    if (c.shareFolder) QDir().mkpath(share);
+    auto touch = [](const QString& path) {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    };
+    if (c.catalogueBesideExecutable) touch(bin + QStringLiteral("/DeltaT.dat"));
+    if (c.catalogueInShare) touch(share + QStringLiteral("/Звезды.txt"));
+    EXPECT_EQ(IsInstalledLayout(bin), c.installed) << c.what;
+    EXPECT_EQ(QDir(InstalledDataFolder(bin)), QDir(share)) << c.what;
+  }
+  EXPECT_FALSE(IsInstalledLayout(QString()));
+  // Skipping the executable's folder leaves the per-user folder.
+  EXPECT_EQ(ChooseProgramFolder(QString(), QString(), QString(), QStringLiteral("/home/u/data")),
+            QStringLiteral("/home/u/data"));
 }
