@@ -4,12 +4,15 @@
 #   ./build.sh test   install the packages, build, run every test
 #                     (a normal build and an ASan+UBSan build)
 #   ./build.sh package  build the Debian package (build-package/nocturnia_*.deb)
+#   ./build.sh fuzz [SECONDS]
+#                     build the fuzz targets with clang (libFuzzer, ASan,
+#                     UBSan) in build-fuzz and run each for SECONDS (600)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
   libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev xz-utils
-  fonts-dejavu-core desktop-file-utils appstream)
+  fonts-dejavu-core desktop-file-utils appstream cppcheck clang-tidy)
 
 install_packages() {
   local missing=()
@@ -46,6 +49,7 @@ case "${1:-}" in
     export QT_QPA_PLATFORM=offscreen
     configure_and_build build
     (cd build && ctest --output-on-failure -j "$jobs")
+    NOCTURNIA_TIDY_JOBS=$jobs tests/static/run_clang_tidy.sh clang-tidy build "$PWD"
     configure_and_build build-asan -DNOCTURNIA_SANITIZE=ON -DNOCTURNIA_BUILD_BENCH=OFF
     (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
        ctest --output-on-failure -j "$jobs")
@@ -61,8 +65,17 @@ case "${1:-}" in
     dpkg-deb --info "$deb"
     if command -v lintian >/dev/null; then lintian --display-info "$deb" || true; fi
     ;;
+  fuzz)
+    PACKAGES+=(clang libclang-rt-dev)
+    install_packages
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DNOCTURNIA_FUZZ=ON -DNOCTURNIA_SANITIZE=ON \
+      -DNOCTURNIA_BUILD_TESTS=OFF -DNOCTURNIA_BUILD_BENCH=OFF
+    cmake --build build-fuzz -j "$jobs" --target fuzz_all
+    exec fuzz/run_fuzz.sh build-fuzz "${2:-600}"
+    ;;
   *)
-    echo "usage: $0 run|test|package" >&2
+    echo "usage: $0 run|test|package|fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

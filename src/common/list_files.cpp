@@ -9,16 +9,20 @@
 
 namespace {
 
+// The byte-order mark is already skipped: a second one is text (U+FEFF at
+// the start of the first line), which the decoders would drop by default, so
+// that each save and reload lost one.
 QString DecodeWith(const QByteArray& body, ListFileEncoding encoding) {
+  constexpr auto kKeep = QStringConverter::Flag::ConvertInitialBom;
   switch (encoding) {
     case ListFileEncoding::Windows1251:
       return DecodeCp1251(body);
     case ListFileEncoding::Utf8Bom:
-      return QStringDecoder(QStringConverter::Utf8)(body);
+      return QStringDecoder(QStringConverter::Utf8, kKeep)(body);
     case ListFileEncoding::Utf16LeBom:
-      return QStringDecoder(QStringConverter::Utf16LE)(body);
+      return QStringDecoder(QStringConverter::Utf16LE, kKeep)(body);
     case ListFileEncoding::Utf16BeBom:
-      return QStringDecoder(QStringConverter::Utf16BE)(body);
+      return QStringDecoder(QStringConverter::Utf16BE, kKeep)(body);
   }
   return {};
 }

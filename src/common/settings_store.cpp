@@ -98,22 +98,22 @@ QString SettingLine(const QStringList& list, const QString& key, const QString& 
   return key + u'=' + ReadSettingString(list, key, defaultValue);
 }
 
-void WriteSettingString(TStringList& list, const QString& key, const QString& fileName, const QString& value) {
+bool WriteSettingString(TStringList& list, const QString& key, const QString& fileName, const QString& value) {
   const qsizetype i = FindSettingLine(list, key, list.size());
   SetListLine(list, i, key + u'=' + value);
-  if (!fileName.isEmpty()) SaveListFile(list, fileName);
+  return fileName.isEmpty() || SaveListFile(list, fileName);
 }
 
-void WriteSettingInteger(TStringList& list, const QString& key, const QString& fileName, qint64 value) {
-  WriteSettingString(list, key, fileName, QString::number(value));
+bool WriteSettingInteger(TStringList& list, const QString& key, const QString& fileName, qint64 value) {
+  return WriteSettingString(list, key, fileName, QString::number(value));
 }
 
-void WriteSettingFloat(TStringList& list, const QString& key, const QString& fileName, double value) {
-  WriteSettingString(list, key, fileName, FloatToText(value));
+bool WriteSettingFloat(TStringList& list, const QString& key, const QString& fileName, double value) {
+  return WriteSettingString(list, key, fileName, FloatToText(value));
 }
 
-void WriteSettingBool(TStringList& list, const QString& key, const QString& fileName, bool value) {
-  WriteSettingString(list, key, fileName, value ? QStringLiteral("1") : QStringLiteral("0"));
+bool WriteSettingBool(TStringList& list, const QString& key, const QString& fileName, bool value) {
+  return WriteSettingString(list, key, fileName, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 TFileNameParts SplitFileName(const QString& path) {

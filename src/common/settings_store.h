@@ -31,11 +31,12 @@ double ReadSettingFloat(const QStringList& list, const QString& key, double defa
 QString SettingLine(const QStringList& list, const QString& key, const QString& defaultValue);
 
 // Replaces the key's line (or appends it) and, when fileName is not empty,
-// writes the whole list to that file.
-void WriteSettingString(TStringList& list, const QString& key, const QString& fileName, const QString& value);
-void WriteSettingInteger(TStringList& list, const QString& key, const QString& fileName, qint64 value);
-void WriteSettingFloat(TStringList& list, const QString& key, const QString& fileName, double value);
-void WriteSettingBool(TStringList& list, const QString& key, const QString& fileName, bool value);
+// writes the whole list to that file.  False when that write failed (the old
+// file is then left as it was).
+bool WriteSettingString(TStringList& list, const QString& key, const QString& fileName, const QString& value);
+bool WriteSettingInteger(TStringList& list, const QString& key, const QString& fileName, qint64 value);
+bool WriteSettingFloat(TStringList& list, const QString& key, const QString& fileName, double value);
+bool WriteSettingBool(TStringList& list, const QString& key, const QString& fileName, bool value);
 
 // File names.  The folder is everything before the last "\" or "/", the
 // extension everything after the last "." behind it.

@@ -377,7 +377,8 @@ void TForm1::CreateMenus() {
   m_updateAction->setCheckable(true);
   connect(m_updateAction, &QAction::triggered, this, [](bool checked) {
     Obnowlenie = checked;
-    WriteSettingBool(SettingsList, QStringLiteral("Obnowlenie"), SettingsFileName, checked);
+    if (!WriteSettingBool(SettingsList, QStringLiteral("Obnowlenie"), SettingsFileName, checked))
+      ShowError(QString(), QStringLiteral("Не удалось записать файл\r\n") + SettingsFileName);
   });
   add(help, "N33", QStringLiteral("Справочная информация об объектах солнечной системы..."), QKeySequence(), false);
   QAction* sources = add(help, "N34", QStringLiteral("Источники информации..."), QKeySequence(), true);
@@ -587,7 +588,8 @@ void TForm1::SelectCoordinateSystem(int system) {
   for (int s = 0; s < 3; ++s) m_systemActions[s]->setChecked(s == system);
   if (wasChecked) return;
   CoordinateSystem = system;
-  WriteSettingInteger(SettingsList, QStringLiteral("Coordinate"), SettingsFileName, system);
+  if (!WriteSettingInteger(SettingsList, QStringLiteral("Coordinate"), SettingsFileName, system))
+    ShowError(QString(), QStringLiteral("Не удалось записать файл\r\n") + SettingsFileName);
   LayoutBars();
   HoverNames.Resize(m_map->width(), m_map->height());
   CenterX = m_map->width() / 2;

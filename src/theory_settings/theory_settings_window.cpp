@@ -529,7 +529,8 @@ bool Form11Show(TAstroTr& at, bool save) {
     WriteSettingString(SettingsList, QStringLiteral("Equinox"), QString(), QString::fromStdString(at.Equinox));
     WriteSettingBool(SettingsList, QStringLiteral("Light"), QString(), at.Light);
     WriteSettingBool(SettingsList, QStringLiteral("Nut"), QString(), at.Nut);
-    WriteSettingBool(SettingsList, QStringLiteral("Parallax"), SettingsFileName, at.Parallax);
+    if (!WriteSettingBool(SettingsList, QStringLiteral("Parallax"), SettingsFileName, at.Parallax))
+      ShowError(QString(), QStringLiteral("Не удалось записать файл\r\n") + SettingsFileName);
   }
   return true;
 }

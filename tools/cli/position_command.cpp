@@ -43,9 +43,11 @@ int RunPositionCommand(const std::vector<std::string>& args) {
   const TAstroTr o = ParseTheoryOptions(opt);
 
   const double utc = opt.Number("utc", CliStandardUtcHours());
+  if (std::fabs(utc) > 24.0) throw TUsageError("option --utc: a zone beyond ±24 hours");
   const double latDeg = opt.Number("lat", 45.0);
   const double lonDeg = opt.Number("lon", (utc - 1.0) * 15.0);
   if (std::fabs(latDeg) > 90.0) throw TUsageError("option --lat: latitude beyond ±90°");
+  if (std::fabs(lonDeg) > 360.0) throw TUsageError("option --lon: longitude beyond ±360°");
 
   const QString folder = CliProgramFolder(opt);
   const std::string dt = opt.Text("delta-t").value_or("auto");
@@ -57,12 +59,23 @@ int RunPositionCommand(const std::vector<std::string>& args) {
     const auto v = ParseNumber(dt);
     if (!v) throw TUsageError("option --delta-t: '" + dt + "' is neither auto nor a number of seconds");
     deltaT = *v;
+    if (std::fabs(deltaT) > 1e10) throw TUsageError("option --delta-t: beyond ±1e10 seconds");
   }
 
   if (!PrepareCliService(opt, o, folder, utc, body != obMoon, body == obMoon)) return 1;
   TVector3 helio, geo, horizon;
   ComputeObjectCoordinates(o, body, latDeg / kCliDeg, lonDeg / kCliDeg, deltaT, jd, jd, helio, geo, horizon);
   if (!CheckCliTheoryError()) return 1;
+  // So far from the theories' epochs that the series no longer give a
+  // number: say so rather than print "nan".
+  for (const TVector3* v : {&helio, &geo, &horizon}) {
+    if (!std::isfinite(v->x) || !std::isfinite(v->y) || !std::isfinite(v->z) || !std::isfinite(v->r) ||
+        !std::isfinite(v->phi) || !std::isfinite(v->theta)) {
+      std::cerr << "nocturnia-cli position: no finite position at JD " << JsonNumber(jd)
+                << " (too far from the theories' epochs)\n";
+      return 1;
+    }
+  }
 
   std::string out = "{\"body\": \"" + std::string(CliBodyAlias(body)) + "\"";
   out += ", \"jd\": " + JsonNumber(jd) + ", \"delta_t\": " + JsonNumber(deltaT);

@@ -1,5 +1,7 @@
 #include "qr_command.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -99,10 +101,23 @@ int RunQrCommand(const std::vector<std::string>& given) {
         std::fill_n(line + (x + kQuiet) * scale, scale, uchar(0));
       }
     }
+  // The PNG is made in memory and written unbuffered, so that a short write
+  // (a full disk, a size limit) shows in write()'s count; through the file's
+  // buffer it surfaced only at commit(), which then put the cut file in place.
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(image)) {
+    std::cerr << "nocturnia-cli qr: cannot write " << path.toStdString() << ": " << writer.errorString().toStdString()
+              << "\n";
+    return 1;
+  }
   QSaveFile file(path);
-  QImageWriter writer(&file, "png");
-  if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit()) {
-    const QString reason = writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(png) != png.size() ||
+      file.error() != QFileDevice::NoError || !file.commit()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
     std::cerr << "nocturnia-cli qr: cannot write " << path.toStdString() << ": " << reason.toStdString() << "\n";
     return 1;
   }

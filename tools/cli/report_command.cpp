@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <iostream>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "calculations/moon_phases_report.h"
 #include "calculations/perihelion_report.h"
 #include "calculations/report_objects.h"
+#include "calculations/report_sink.h"
 #include "calculations/rise_set_report.h"
 #include "calculations/theory_comparison_report.h"
 #include "cli_options.h"
@@ -36,7 +38,7 @@ const char* const kReportUsage =
     "  coordinates:       [--mode culmination|maxmin]  (at the start moment)\n"
     "  coordinates-span:  --object NAME [--helio COLS] [--geo COLS] [--hor COLS]\n"
     "                     [--brackets 0|1] [--step-days N] [--step-time HH:MM:SS]\n"
-    "                     [--rad 0..15] [--ae 0..15] [--km 0..15]\n"
+    "                     [--rad 0..15] [--ae 0..15] [--km 0..15] [--max-seconds S]\n"
     "    COLS: none, or a comma list of phi,a1,theta,a2,r,a3,x,a4,y,a5,z,a6\n"
     "    (default: --geo phi,theta,r and no other columns)\n"
     "  moon-phases:       [--phases new,first,full,last]\n"
@@ -45,9 +47,11 @@ const char* const kReportUsage =
     "                     (defaults: au, no km, brackets, both columns, --ae 14 --km 9)\n"
     "  declination:       --object NAME\n"
     "  elongation:        (at the start moment)\n"
-    "  elongation-span:   --object NAME [--step \"D HH:MM:SS\"] [--columns COLS]\n"
+    "  elongation-span:   --object NAME [--step \"D HH:MM:SS\"] [--columns COLS] [--max-seconds S]\n"
     "    COLS: a comma list of elongation,phase-angle,phase,longitude-difference\n"
     "    (default: all four; the step defaults to one day, at least one second)\n"
+    "    --max-seconds: a report estimated (after 5 s) to run longer stops there\n"
+    "    with its lines saying so and exit status 1 (default 60)\n"
     "  configurations:    (Mercury .. Pluto over the span)\n"
     "  theory-comparison: --object NAME|all --jd JD [--utc HOURS] [--weekday 0|1]\n"
     "                     [--program-folder DIR] [--theory-folder vsop87|vsop2010|vsop2013|elp82b=DIR ...]\n"
@@ -267,7 +271,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     known.insert(known.end(), {"mode"});
   } else if (kind == "coordinates-span") {
     known.insert(known.end(), {"object", "helio", "geo", "hor", "brackets", "step-days", "step-time", "rad", "ae",
-                               "km"});
+                               "km", "max-seconds"});
   } else if (kind == "moon-phases") {
     known.insert(known.end(), {"phases"});
   } else if (kind == "perihelion") {
@@ -275,7 +279,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
   } else if (kind == "declination") {
     known.insert(known.end(), {"object"});
   } else if (kind == "elongation-span") {
-    known.insert(known.end(), {"object", "step", "columns"});
+    known.insert(known.end(), {"object", "step", "columns", "max-seconds"});
   } else if (kind != "elongation" && kind != "configurations") {
     throw TUsageError("unknown report '" + kind +
                       "' (rise-set, coordinates, coordinates-span, moon-phases, perihelion, declination, elongation, "
@@ -297,6 +301,17 @@ int RunReportCommand(const std::vector<std::string>& args) {
     fixedDeltaT = *v;
   }
 
+  // A stepping report whose estimated run (after its first five seconds)
+  // exceeds --max-seconds stops there, as the window's pause dialog stops it
+  // automatically: its lines say so, and the exit status is 1.
+  const double maxSeconds = opt.Number("max-seconds", 60);
+  if (!(maxSeconds > 0)) throw TUsageError("option --max-seconds: must be above 0");
+  bool stopped = false;
+  TReportSink sink;
+  sink.Pause = [&stopped, maxSeconds](double estimate) {
+    stopped = estimate > maxSeconds;
+    return stopped ? 2 : 0;
+  };
   QStringList lines;
   if (kind == "rise-set") {
     const QStringList stars = LoadCliStarLines(folder);
@@ -348,7 +363,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Object.Body != obMoon, in.Object.Body == obMoon))
       return 1;
-    lines = BuildCoordinatesSpanReport(in);
+    lines = BuildCoordinatesSpanReport(in, sink);
   } else if (kind == "perihelion") {
     TPerihelionReportInput in;
     in.Input = input;
@@ -405,7 +420,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     ParseElongationColumns(opt, in.Res);
     LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, true, object.Body == obMoon)) return 1;
-    lines = BuildElongationSpanReport(in);
+    lines = BuildElongationSpanReport(in, sink);
   } else if (kind == "configurations") {
     TConfigurationsReportInput in;
     in.Input = input;
@@ -430,5 +445,10 @@ int RunReportCommand(const std::vector<std::string>& args) {
   }
   if (!CheckCliTheoryError()) return 1;
   PrintReportLines(lines);
+  if (stopped) {
+    std::cerr << "nocturnia-cli report: stopped, the whole report would take longer than --max-seconds "
+              << maxSeconds << "\n";
+    return 1;
+  }
   return 0;
 }

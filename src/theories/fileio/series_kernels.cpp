@@ -16,9 +16,12 @@ void SinCosOfArray(const double* x, std::size_t n, double* s, double* co);
 
 namespace {
 
+using TLinearKernel = void (*)(const double*, const double*, double, std::size_t, double*, double*);
+using TArrayKernel = void (*)(const double*, std::size_t, double*, double*);
+
 struct TKernels {
-  decltype(&series_kernels_base::SinCosOfLinear) linear = &series_kernels_base::SinCosOfLinear;
-  decltype(&series_kernels_base::SinCosOfArray) array = &series_kernels_base::SinCosOfArray;
+  TLinearKernel linear = &series_kernels_base::SinCosOfLinear;
+  TArrayKernel array = &series_kernels_base::SinCosOfArray;
   TKernels() {
 #if NOCTURNIA_HAVE_AVX2_KERNELS
     __builtin_cpu_init();

@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets into fuzz/seeds/NAME from the
+shipped catalogues (data/) and the test files (tests/data/): the first lines
+of each, so that every seed stays small.  Targets whose first byte selects a
+variant get that byte in front.  Run from anywhere; rewrites the seeds."""
+import os
+import pathlib
+
+root = pathlib.Path(__file__).resolve().parent.parent
+out = root / "fuzz" / "seeds"
+theories = root / "tests" / "data" / "theories"
+
+
+def head(path, lines):
+    with open(path, "rb") as f:
+        return b"".join(f.readline() for _ in range(lines))
+
+
+def put(target, name, data):
+    d = out / target
+    d.mkdir(parents=True, exist_ok=True)
+    (d / name).write_bytes(data)
+
+
+# VSOP87: selector byte (version letter index 0..5, date) + the first series.
+for i, name in enumerate(["VSOP87.mar", "VSOP87A.mar", "VSOP87B.mar", "VSOP87C.mar", "VSOP87D.mar", "VSOP87E.ear"]):
+    put("vsop87", name, bytes([i + 8 * 16]) + head(theories / "vsop87" / name, 12))
+
+# VSOP2010/2013: the layout of the published files, built here (no planet
+# file is shipped): header 1x,a8,3i3,i7 then term lines.
+def vsop_header(theory, ip, iv, it, nt):
+    return " %s%3d%3d%3d%7d    %-10s VARIABLE %s   *T*%02d\n" % (theory, ip, iv, it, nt, "EARTH-MOON", "ALKHQP"[iv - 1], it)
+
+
+def vsop_term(rank, m, s_mant, s_exp, c_mant, c_exp):
+    return ("%5d %3d%3d%3d%3d %3d%3d%3d%3d%3d %4d%4d%4d%4d %6d %3d%3d%3d%20.16f %+03d%20.16f %+03d\n"
+            % ((rank,) + tuple(m) + (s_mant, s_exp, c_mant, c_exp)))
+
+
+for theory, sel in (("VSOP2010", 0), ("VSOP2013", 1)):
+    zero = [0] * 17
+    one = [0] * 17
+    one[2] = 1
+    text = vsop_header(theory, 3, 1, 0, 2) + vsop_term(1, zero, 0.0, 0, 0.1000001017641, 1) + \
+        vsop_term(2, one, 0.5, -3, 0.0, 0)
+    for iv in range(2, 7):
+        text += vsop_header(theory, 3, iv, 1 if iv == 2 else 0, 1) + vsop_term(1, zero, 0.0, 0, 0.25, 0)
+    put("vsop2013", theory, bytes([sel | (2 << 1) | (4 << 5)]) + text.encode())
+
+# ELP82B: selector = file number - 1 (dates near J2000).
+for f in (1, 2, 3, 4, 10, 16, 22, 36):
+    put("elp82b", "ELP%d" % f, bytes([f - 1 + 36 * 3]) + head(theories / "elp82b" / ("ELP%d" % f), 8))
+
+# Theory settings: folder, memory mode, servers, in the list encodings.
+ini = "/data/vsop87\r\n1\r\nhttps://example.org/vsop87/\r\n"
+put("theory_ini", "cp1251_crlf", ini.encode("cp1251"))
+put("theory_ini", "utf8_bom_lf", b"\xef\xbb\xbf" + "Папка/VSOP87\n0\n".encode())
+put("theory_ini", "utf16le", b"\xff\xfe" + "C:\\Теории\r\n1\r\n".encode("utf-16-le"))
+
+put("stars", "stars", head(root / "data" / "Звезды.txt", 40))
+put("constellations", "constellations", head(root / "data" / "Созвездия.txt", 60))
+put("cities", "cities", head(root / "data" / "Города.txt", 40))
+put("delta_t", "delta_t", bytes([2]) + head(root / "data" / "DeltaT.dat", 40))
+
+put("list_files", "cp1251_crlf", head(root / "data" / "Созвездия.txt", 10))
+put("list_files", "utf8_bom", b"\xef\xbb\xbf" + "строка 1\nстрока 2\r\n\r".encode())
+put("list_files", "utf16be", b"\xfe\xff" + "один\r\nдва".encode("utf-16-be"))
+put("settings", "settings", "Polinom|2\r\nKol|15\r\nВид|1\r\nМасштаб|1,5\r\nФлаг|True\r\n".encode("cp1251"))
+
+for i, t in enumerate(["12,5", "-0.000001", "1e308", "  +42 ", "9223372036854775807", "3,14159265358979"]):
+    put("numbers", "n%d" % i, t.encode())
+for i, t in enumerate(["12h34'56,7\"", "-89°59'59,9\"", "+0°0'0\"", "359°", "23h59'59,99\""]):
+    put("angles", "a%d" % i, t.encode())
+for i, t in enumerate(["15.12.2026", "01.01.-4712 12:00:00", "29.02.2000", "23:59:59", "31.12.9999 00:00"]):
+    put("dates", "d%d" % i, t.encode())
+for i, t in enumerate(["HELLO WORLD", "0123456789", "Звезда Вега, 18h36m", "https://example.org/?a=1"]):
+    put("qr", "q%d" % i, bytes([i * 9, 1 + i, 8 << 2 | i]) + t.encode())

@@ -1,0 +1,118 @@
+// nocturnia-cli at the limits of its inputs: enormous numbers, very long
+// texts, dates far from the theories' epochs and spans of thousands of
+// years.  Each case ends with a clear message and its exit status, never a
+// crash, a hang or "nan" printed as a result.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct TRun {
+  int status = -1;
+  std::string out, err;
+};
+
+TRun RunCli(const std::string& args, const std::string& tag) {
+  const std::string errFile = std::string(NOCTURNIA_CLI_WORK_DIR) + "/stderr-limits-" + tag + ".txt";
+  const std::string cmd = std::string("\"") + NOCTURNIA_CLI + "\" " + args + " 2>\"" + errFile + "\"";
+  TRun r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (p == nullptr) return r;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  const int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  std::ifstream e(errFile);
+  r.err.assign(std::istreambuf_iterator<char>(e), {});
+  return r;
+}
+
+struct TLimitCase {
+  const char* name;
+  std::string args;
+  int status;
+  const char* message;  // a part of stderr (empty: stdout must hold a result)
+};
+
+void Check(const TLimitCase& c) {
+  SCOPED_TRACE(c.name);
+  const TRun r = RunCli(c.args, c.name);
+  EXPECT_EQ(r.status, c.status) << r.err;
+  if (*c.message != '\0') {
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  } else {
+    EXPECT_FALSE(r.out.empty());
+  }
+  EXPECT_EQ(r.out.find("nan"), std::string::npos) << r.out.substr(0, 400);
+  EXPECT_EQ(r.out.find("inf"), std::string::npos) << r.out.substr(0, 400);
+}
+
+const std::string kLongText(100000, 'x');
+const std::string kPlace = " --lat 55.75 --lon 37.62 --utc 3 --delta-t 0";
+
+TEST(CliLimits, PositionOptions) {
+  const TLimitCase cases[] = {
+      {"jd_huge", "position --body mars --jd 1e308 --delta-t 0", 1, "no finite position"},
+      {"jd_beyond_double", "position --body mars --jd 1e400", 2, "is not a number"},
+      {"jd_nan", "position --body mars --jd nan", 2, "is not a number"},
+      // Years -100000 and 100000: a finite answer (the series are evaluated
+      // as they stand far outside their spans).
+      {"year_minus_100000", "position --body mars --jd -34803575 --delta-t 0", 0, ""},
+      {"year_100000", "position --body moon --jd 38245675 --delta-t 0", 0, ""},
+      {"utc_huge", "position --body sun --jd 2451545 --utc 1e308", 2, "--utc"},
+      {"lon_huge", "position --body sun --jd 2451545 --lon 1e308", 2, "--lon"},
+      {"lat_huge", "position --body sun --jd 2451545 --lat -1e308", 2, "--lat"},
+      {"delta_t_huge", "position --body sun --jd 2451545 --delta-t 1e308", 2, "--delta-t"},
+      {"body_long", "position --body " + kLongText + " --jd 2451545", 2, "unknown body"},
+  };
+  for (const TLimitCase& c : cases) Check(c);
+}
+
+TEST(CliLimits, ReportSpansAndSteps) {
+  const TLimitCase cases[] = {
+      // Ten thousand years at a one-second step: stopped once the estimate
+      // is known, with the report's own lines saying why.
+      {"span_step_second",
+       "report coordinates-span --object mars --start 01.01.0001 --end 31.12.9999 --step-days 0 --max-seconds 1" +
+           kPlace,
+       1, "--max-seconds"},
+      {"elongation_step_second",
+       "report elongation-span --object mars --start 01.01.0001 --end 31.12.9999 --step \"0 00:00:01\" "
+       "--max-seconds 1" +
+           kPlace,
+       1, "--max-seconds"},
+      {"max_seconds_zero",
+       "report coordinates-span --object mars --start 01.01.2000 --max-seconds 0" + kPlace, 2, "--max-seconds"},
+      {"start_year_minus_100000", "report rise-set --object mars --start -34803575" + kPlace, 0, ""},
+      {"start_year_100000", "report coordinates --start 38245675" + kPlace, 0, ""},
+      {"date_year_99999", "report coordinates --start 01.01.99999" + kPlace, 2, ""},
+      {"start_long", "report coordinates --start " + kLongText + kPlace, 2, ""},
+  };
+  for (const TLimitCase& c : cases) {
+    if (c.status == 2 && *c.message == '\0') {
+      SCOPED_TRACE(c.name);
+      const TRun r = RunCli(c.args, c.name);
+      EXPECT_EQ(r.status, 2) << r.err;
+      EXPECT_FALSE(r.err.empty());
+      continue;
+    }
+    Check(c);
+  }
+}
+
+TEST(CliLimits, TextsAndNumbersOfTheOtherCommands) {
+  const TLimitCase cases[] = {
+      {"qr_long_text", "qr --text " + std::string(100000, 'A') + " --matrix", 2, "does not fit"},
+      {"julian_year_99999", "calc julian --date 01.01.99999", 2, "--date"},
+  };
+  for (const TLimitCase& c : cases) Check(c);
+}
+
+}  // namespace
