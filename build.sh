@@ -9,6 +9,8 @@ cd "$(dirname "$0")"
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
   libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev xz-utils
   fonts-dejavu-core)
+# The map written as SVG.
+PACKAGES+=(qt6-svg-dev)
 
 install_packages() {
   local missing=()
