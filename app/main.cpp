@@ -22,5 +22,7 @@ int main(int argc, char* argv[]) {
   TProgramOptions options;
   options.screenshotFile = parser.value(QStringLiteral("screenshot"));
   options.showName = parser.value(QStringLiteral("show"));
+  options.exportMapFile = parser.value(QStringLiteral("export-map"));
+  options.mapSize = parser.value(QStringLiteral("size"));
   return RunProgram(app, options);
 }

@@ -25,6 +25,7 @@
 #include "calculations/perihelion_options_dialog.h"
 #include "calculations/moon_phases_report.h"
 #include "calculations/report_file.h"
+#include "calculations/report_print.h"
 #include "calculations/report_format.h"
 #include "calculations/report_objects.h"
 #include "calculations/rise_set_report.h"
@@ -202,6 +203,25 @@ void TForm7::BuildMenu() {
   connect(N154, &QAction::triggered, this, [this] { N154Click(); });
   connect(N16, &QAction::triggered, this, [this] { N16Click(); });
   connect(N17, &QAction::triggered, this, [this] { N17Click(); });
+
+  // The finished report on paper or as a PDF document, beside its text file.
+  QMenu* report = MainMenu1->addMenu(QStringLiteral("Отчет"));
+  QAction* print = item(report, QStringLiteral("NPrintReport"), QStringLiteral("Печать..."),
+                        QKeySequence(Qt::CTRL | Qt::Key_P));
+  QAction* pdf = item(report, QStringLiteral("NSaveReportPdf"), QStringLiteral("Сохранить как PDF..."), {});
+  connect(report, &QMenu::aboutToShow, this, [this, print, pdf] {
+    print->setEnabled(!Running && !ReportLines.isEmpty());
+    pdf->setEnabled(!Running && !ReportLines.isEmpty());
+  });
+  connect(print, &QAction::triggered, this, [this] {
+    if (!Running && !ReportLines.isEmpty()) PrintReport(this, ReportTitle, ReportLines);
+  });
+  connect(pdf, &QAction::triggered, this, [this] {
+    if (Running || ReportLines.isEmpty()) return;
+    QString name = ReportFileName(ReportTitle, Now());
+    name.chop(4);  // ".txt"
+    SaveReportPdfAs(this, ReportTitle, ReportLines, name + QStringLiteral(".pdf"));
+  });
 
   QMenu* calculators = MainMenu1->addMenu(QStringLiteral("Расчеты"));
   const QStringList captions = {QStringLiteral("Юлианские дни..."),
@@ -387,6 +407,7 @@ void TForm7::MemoAdd(const QString& s) {
 }
 
 void TForm7::MemoSave(const QString& title) {
+  ReportTitle = title;
   // The program is ending (the theories' error box was answered "Да"): the
   // report was cut short, so no file and no editor.
   if (!CheckBox3->isChecked() || QuitChosen()) return;

@@ -89,6 +89,7 @@ class TForm7 : public QDialog {
   TCalcInput Input;
   TAstroTr AstroTr;
   QStringList ReportLines;
+  QString ReportTitle;  // the title of the last finished report (printing, PDF)
   TCalculationsContext Context;
   bool Running = false;  // a report is running: the menu is disabled meanwhile
 

@@ -1,5 +1,7 @@
 #include "calculations/configurations_report.h"
 
+#include <cmath>
+
 #include "calculations/elongation_geometry.h"
 #include "calculations/elongation_report.h"
 #include "calculations/report_format.h"
@@ -14,7 +16,8 @@ const char16_t* const kOuterEvents[4] = {u"соединение          ", u"в
 
 }  // namespace
 
-QStringList BuildConfigurationsReport(const TConfigurationsReportInput& in, const TReportSink& sink) {
+QStringList BuildConfigurationsReport(const TConfigurationsReportInput& in, const TReportSink& sink,
+                                      std::vector<TConfigurationRow>* rows) {
   QStringList lines;
   const auto add = [&](const QString& s) {
     lines << s;
@@ -51,6 +54,9 @@ QStringList BuildConfigurationsReport(const TConfigurationsReportInput& in, cons
         } else if ((e0.E > em.E && e0.E > ep.E) || (e0.E < em.E && e0.E < ep.E)) {
           const TSearchResult x = RefineExtremum(elongation, tm, em.E, t0, e0.E, tp, ep.E);
           if (x.kind == kSearchMaximum && inSpan(x.x)) {
+            if (rows)
+              rows->push_back({body, x.x + c.TimeZone / 24,
+                               ep.Morning ? "greatest_elongation_morning" : "greatest_elongation_evening", x.value});
             add(when(x.x) + QStringLiteral(" - ") +
                 (ep.Morning ? QStringLiteral("утренняя (западная) элонгация ")
                             : QStringLiteral("вечерняя (восточная) элонгация")) +
@@ -63,10 +69,14 @@ QStringList BuildConfigurationsReport(const TConfigurationsReportInput& in, cons
         } else if (CrossesBoundary(0, em.D, e0.D, ep.D)) {
           const TSearchResult x = RefineAngleCrossing(longitudes, 0, true, tm, em.D, t0, e0.D, tp, ep.D);
           if (inSpan(x.x)) {
+            const double e = at(x.x).E;
+            if (rows)
+              rows->push_back({body, x.x + c.TimeZone / 24,
+                               ep.i >= kPi / 2 ? "inferior_conjunction" : "superior_conjunction", e});
             add(when(x.x) + QStringLiteral(" - ") +
                 (ep.i >= kPi / 2 ? QStringLiteral("нижнее соединение             ")
                                  : QStringLiteral("верхнее соединение            ")) +
-                QStringLiteral(" (") + ElongationAngleText(at(x.x).E) + u')');
+                QStringLiteral(" (") + ElongationAngleText(e) + u')');
             skipConj = true;
           }
         }
@@ -80,7 +90,11 @@ QStringList BuildConfigurationsReport(const TConfigurationsReportInput& in, cons
           const TSearchResult x = RefineAngleCrossing(longitudes, q * kPi / 2, q == 0, tm, em.D, t0, e0.D, tp, ep.D);
           if (!inSpan(x.x)) continue;
           QString line = when(x.x) + QStringLiteral(" - ") + QString::fromUtf16(kOuterEvents[q]);
-          if (q == 0 || q == 2) line += QStringLiteral(" (") + ElongationAngleText(at(x.x).E) + u')';
+          static const char* const kKeys[4] = {"conjunction", "eastern_quadrature", "opposition",
+                                               "western_quadrature"};
+          const double e = q == 0 || q == 2 ? at(x.x).E : std::nan("");
+          if (q == 0 || q == 2) line += QStringLiteral(" (") + ElongationAngleText(e) + u')';
+          if (rows) rows->push_back({body, x.x + c.TimeZone / 24, kKeys[q], e});
           add(line);
           skipQuarter[q] = true;
         }

@@ -3,10 +3,13 @@
 // Venus, and the conjunctions, quadratures and oppositions of Mars .. Pluto.
 #pragma once
 
+#include <vector>
+
 #include <QString>
 #include <QStringList>
 
 #include "calculations/calc_input.h"
+#include "core/bodies.h"
 #include "calculations/report_sink.h"
 #include "theories/service/astro_options.h"
 
@@ -22,4 +25,18 @@ struct TConfigurationsReportInput {
 
 // Every planet's name line, its events in time order by kind, an empty line;
 // the closing line about the elongations in brackets.
-QStringList BuildConfigurationsReport(const TConfigurationsReportInput& in, const TReportSink& sink = {});
+// One event: the planet, the local moment (Julian day), the event's key
+// (greatest_elongation_morning, greatest_elongation_evening,
+// inferior_conjunction, superior_conjunction, conjunction,
+// eastern_quadrature, opposition, western_quadrature) and the elongation
+// (radians; NaN where the report gives none).
+struct TConfigurationRow {
+  TBody Body = obMercury;
+  double LocalJd = 0;
+  const char* Event = "";
+  double Elongation = 0;
+};
+
+// rows: when given, receives the values each event line was written from.
+QStringList BuildConfigurationsReport(const TConfigurationsReportInput& in, const TReportSink& sink = {},
+                                      std::vector<TConfigurationRow>* rows = nullptr);

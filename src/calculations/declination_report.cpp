@@ -12,7 +12,8 @@ QStringList DeclinationObjectNames() {
   return names;
 }
 
-QStringList BuildDeclinationReport(const TDeclinationReportInput& in, const TReportSink& sink) {
+QStringList BuildDeclinationReport(const TDeclinationReportInput& in, const TReportSink& sink,
+                                   std::vector<TDeclinationRow>* rows) {
   QStringList lines;
   const auto add = [&](const QString& s) {
     lines << s;
@@ -42,6 +43,7 @@ QStringList BuildDeclinationReport(const TDeclinationReportInput& in, const TRep
     } else if ((f0 < fm && f0 < fp) || (f0 > fm && f0 > fp)) {
       const TSearchResult x = RefineExtremum(declination, tm, fm, t0, f0, tp, fp);
       if ((x.kind == kSearchMinimum || x.kind == kSearchMaximum) && x.x >= c.StartJD && x.x <= c.EndJD) {
+        if (rows) rows->push_back({x.x + c.TimeZone / 24, x.value, x.kind == kSearchMaximum});
         add(ReportDateTimeText(x.x + c.TimeZone / 24, true, in.WithWeekday) + u' ' + DegreeFormText(x.value));
         skip = true;
       }

@@ -3,6 +3,8 @@
 // the declination there.
 #pragma once
 
+#include <vector>
+
 #include <QString>
 #include <QStringList>
 
@@ -25,4 +27,14 @@ struct TDeclinationReportInput {
   TBody Body = obSun;
 };
 
-QStringList BuildDeclinationReport(const TDeclinationReportInput& in, const TReportSink& sink = {});
+// One row: the local moment (Julian day), the declination (radians) and
+// whether it is the greatest (else the least).
+struct TDeclinationRow {
+  double LocalJd = 0;
+  double Declination = 0;
+  bool Maximum = false;
+};
+
+// rows: when given, receives the values each row was written from.
+QStringList BuildDeclinationReport(const TDeclinationReportInput& in, const TReportSink& sink = {},
+                                   std::vector<TDeclinationRow>* rows = nullptr);

@@ -24,7 +24,8 @@ QString EclipseText(const QString& label) {
   return label;
 }
 
-QStringList BuildMoonPhasesReport(const TMoonPhasesReportInput& in, const TReportSink& sink) {
+QStringList BuildMoonPhasesReport(const TMoonPhasesReportInput& in, const TReportSink& sink,
+                                  std::vector<TMoonPhaseRow>* rows) {
   QStringList lines;
   const auto add = [&](const QString& s) {
     lines << s;
@@ -58,9 +59,11 @@ QStringList BuildMoonPhasesReport(const TMoonPhasesReportInput& in, const TRepor
       // Moon's latitude alone; the phase moment is UT, the theories run on
       // dynamical time.
       const std::string_view eclipse = EclipseKindAt(in.TheoryMoon, phase, found.Jd + DeltaTAt(found.Jd) / 86400.0);
-      if (!eclipse.empty())
-        line += QStringLiteral("  ") +
-                EclipseText(QString::fromUtf8(eclipse.data(), static_cast<qsizetype>(eclipse.size())));
+      const QString eclipseText =
+          eclipse.empty() ? QString()
+                          : EclipseText(QString::fromUtf8(eclipse.data(), static_cast<qsizetype>(eclipse.size())));
+      if (!eclipseText.isEmpty()) line += QStringLiteral("  ") + eclipseText;
+      if (rows) rows->push_back({phase, local, eclipseText});
       add(line);
     }
     phase = NextPhase(phase);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "calculations/calc_input.h"
 #include "calculations/report_sink.h"
 #include "theories/service/astro_options.h"
@@ -32,5 +34,15 @@ struct TMoonPhasesReportInput {
   bool WithWeekday = false;
 };
 
-// With no phase selected: the single line "Не выбраны фазы Луны!".
-QStringList BuildMoonPhasesReport(const TMoonPhasesReportInput& in, const TReportSink& sink = {});
+// One row of the report: the phase 0..3, its local moment (Julian day) and
+// the eclipse text ("" for none).
+struct TMoonPhaseRow {
+  int Phase = 0;
+  double LocalJd = 0;
+  QString Eclipse;
+};
+
+// With no phase selected: the single line "Не выбраны фазы Луны!".  rows:
+// when given, receives the values each row was written from.
+QStringList BuildMoonPhasesReport(const TMoonPhasesReportInput& in, const TReportSink& sink = {},
+                                  std::vector<TMoonPhaseRow>* rows = nullptr);

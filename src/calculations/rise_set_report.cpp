@@ -17,7 +17,8 @@ QString RiseSetHeading(const TRiseSetReportInput& in) {
          QStringLiteral("  ") + duration;
 }
 
-QStringList BuildRiseSetReport(const TRiseSetReportInput& in, const TReportSink& sink) {
+QStringList BuildRiseSetReport(const TRiseSetReportInput& in, const TReportSink& sink,
+                               std::vector<TRiseSetDay>* days) {
   QStringList lines;
   const auto add = [&](const QString& s) {
     lines << s;
@@ -36,6 +37,7 @@ QStringList BuildRiseSetReport(const TRiseSetReportInput& in, const TReportSink&
     const double jd0 = k - 0.5 - in.Input.TimeZone / 24;
     const TDailyEvents e = DailyEventsOfBody(in.Options, in.Object.Body, in.Object.StarDec, in.Object.StarRA,
                                              in.Input.Latitude, in.Input.Longitude, jd0);
+    if (days) days->push_back({k, e});
     add(JulianDateText(k, QString(), false, in.WithWeekday) + QStringLiteral("  ") + EventCells(in.Mode, 12, e));
     if (!SinkProcessEvents(sink)) break;
   }

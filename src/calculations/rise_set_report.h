@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "calculations/calc_input.h"
 #include "calculations/event_cells.h"
 #include "calculations/report_objects.h"
@@ -29,4 +31,10 @@ QString RiseSetHeading(const TRiseSetReportInput& in);
 // The report's lines, each also passed to the sink as it is made.  One row
 // per local date from the start date to the end date (none when the end
 // precedes the start); rows may hold "\r\n" continuations.
-QStringList BuildRiseSetReport(const TRiseSetReportInput& in, const TReportSink& sink = {});
+// days: when given, receives the events each row was written from.
+struct TRiseSetDay {
+  double LocalNoonJd = 0;  // Julian day of the local date's noon (local time)
+  TDailyEvents Events;
+};
+QStringList BuildRiseSetReport(const TRiseSetReportInput& in, const TReportSink& sink = {},
+                               std::vector<TRiseSetDay>* days = nullptr);

@@ -40,8 +40,9 @@ TFormLogo::TFormLogo(const QPixmap& picture, const QString& subAppTitle, const Q
   tSec = sec;
   pBoo = prBarVisible;
 
-  const int W = picture.width();
-  const int H = picture.height();
+  // In window pixels: a picture drawn at a high density has more of its own.
+  const int W = qRound(picture.deviceIndependentSize().width());
+  const int H = qRound(picture.deviceIndependentSize().height());
   auto* image = new QLabel(this);
   image->setObjectName(QStringLiteral("Image1"));
   image->setPixmap(picture);

@@ -695,9 +695,11 @@ void JupiterMoons(QPainter& p, TRand& r) {
 
 }  // namespace
 
-QImage DrawSplashPicture(int k) {
+QImage DrawSplashPicture(int k, qreal dpr) {
   k = ((k - 1) % SplashPictureCount + SplashPictureCount) % SplashPictureCount + 1;
-  QImage image(SplashPictureSize, QImage::Format_RGB32);
+  if (!(dpr > 0)) dpr = 1;
+  QImage image(SplashPictureSize * dpr, QImage::Format_RGB32);
+  image.setDevicePixelRatio(dpr);
   image.fill(Qt::black);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);

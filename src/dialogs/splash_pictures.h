@@ -19,4 +19,6 @@ constexpr QSize SplashPictureSize(480, 320);
 //  7 Orion and the Pleiades          16 meteor shower
 //  8 the setting Moon at dawn        17 observatory under the stars
 //  9 orbits of the solar system      18 Jupiter and its four great moons
-QImage DrawSplashPicture(int k);
+// dpr: drawn at that device pixel ratio (SplashPictureSize * dpr pixels, the
+// ratio set on the image), sharp on a high-density screen.
+QImage DrawSplashPicture(int k, qreal dpr = 1);

@@ -1,5 +1,6 @@
 #include "dialogs/startup_logo.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QRandomGenerator>
 
@@ -38,7 +39,7 @@ std::unique_ptr<TFormLogo> CreateStartupLogo(int k, TFormLogo::TProcedure proc, 
   const QColor black(0, 0, 0);
   const QString title = ApplicationTitle().isEmpty() ? QStringLiteral("Nocturnia") : ApplicationTitle();
   return std::make_unique<TFormLogo>(
-      QPixmap::fromImage(DrawSplashPicture(k)), QString(), title, QString(), QString(), QString(), QString(), true,
+      QPixmap::fromImage(DrawSplashPicture(k, qApp ? qApp->devicePixelRatio() : 1)), QString(), title, QString(), QString(), QString(), QString(), true,
       sec, QList<int>{24, layout.Size}, QList<int>{8, layout.Top}, QList<int>{laCentre, layout.Align},
       QList<QColor>{black, layout.Title, black, black, black, layout.Small, layout.Small, layout.Small,
                     layout.Closing},

@@ -39,6 +39,7 @@
 #include "skymap/animation_dialog.h"
 #include "skymap/path_dialog.h"
 #include "skymap/sky_path.h"
+#include "skymap/map_export.h"
 #include "skymap/sky_projection.h"
 #include "skymap/skymap_state.h"
 #include "skymap/sources_page.h"
@@ -139,8 +140,10 @@ void TMapImage::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (m_picture.isNull())
     p.fillRect(rect(), Qt::black);
-  else
+  else if (const qreal dpr = m_picture.devicePixelRatio(); dpr == 1)
     p.drawImage(QPoint(0, 0), m_picture, QRect(0, 0, width(), height()));
+  else  // a picture drawn at the screen's density: pixel for pixel
+    p.drawImage(QRectF(0, 0, width(), height()), m_picture, QRectF(0, 0, width() * dpr, height() * dpr));
   if (!m_hasMark) return;
   // A circle of radius 20 through the points of every whole degree, and four
   // strokes from 20 to 30 pixels around the object.
@@ -251,7 +254,7 @@ void TForm1::FormCreate() {
 
   // 5. The off-screen picture as large as the screen.
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1920, 1080);
-  m_sky.SetPictureSize(screen);
+  m_sky.SetPictureSize(screen, devicePixelRatioF());
 
   // 6. The eleven body markers above the map.
   for (int n = 0; n < kMarkerCount; ++n) {
@@ -338,6 +341,14 @@ void TForm1::CreateMenus() {
     m_systemActions[s]->setCheckable(true);
     connect(m_systemActions[s], &QAction::triggered, this, [this, s] { SelectCoordinateSystem(s); });
   }
+
+  // The map on paper and in a file, at the size it has on the screen.
+  service->addSeparator();
+  QAction* print = add(service, "NPrintMap", QStringLiteral("Печать..."), QKeySequence(Qt::CTRL | Qt::Key_P), true);
+  connect(print, &QAction::triggered, this, [this] { PrintMap(this, m_map->size()); });
+  QAction* saveMap = add(service, "NSaveMap", QStringLiteral("Сохранить карту как..."),
+                         QKeySequence(Qt::CTRL | Qt::Key_S), true);
+  connect(saveMap, &QAction::triggered, this, [this] { SaveMapAs(this, m_map->size()); });
 
   QMenu* operations = menuBar()->addMenu(QStringLiteral("Операции"));
   QMenu* show = operations->addMenu(QStringLiteral("Показать положения объектов"));
@@ -575,8 +586,8 @@ void TForm1::LayoutBars() {
   m_map->lower();
   // The off-screen picture covers the whole screen; should the map ever be
   // larger, it grows with it.
-  const QSize picture = m_sky.Picture().size().expandedTo(m_map->size());
-  m_sky.SetPictureSize(picture);
+  const QSize picture = m_sky.PictureSize().expandedTo(m_map->size());
+  m_sky.SetPictureSize(picture, devicePixelRatioF());
   m_sky.SetMapGeometry(m_map->width(), m_map->height(), left, top);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTimer>
 
@@ -16,6 +17,7 @@
 #include "dialogs/text_message_dialogs.h"
 #include "skymap/skymap_state.h"
 #include "skymap/main_window.h"
+#include "skymap/map_export.h"
 #include "skymap/show_targets.h"
 #include "theories/service/load_theories.h"
 #include "theories/fileio/table_cache.h"
@@ -93,6 +95,21 @@ void AddProgramOptions(QCommandLineParser& parser) {
                     QStringLiteral("Start up, draw the first map, save the main window (or the window of --show) "
                                    "as PNG, exit."),
                     QStringLiteral("FILE.png")});
+  parser.addOption({QStringLiteral("export-map"),
+                    QStringLiteral("Write the map of the stored settings into FILE (.png, .svg or .pdf) without a "
+                                   "window, exit."),
+                    QStringLiteral("FILE")});
+  parser.addOption({QStringLiteral("size"), QStringLiteral("The map's size for --export-map (default 1600x1200)."),
+                    QStringLiteral("WIDTHxHEIGHT")});
+}
+
+QSize ParseMapSize(const QString& text) {
+  const QStringList parts = text.trimmed().toLower().split(u'x');
+  if (parts.size() != 2) return QSize();
+  bool okW = false, okH = false;
+  const int w = parts[0].toInt(&okW), h = parts[1].toInt(&okH);
+  if (!okW || !okH || w < 16 || h < 16 || w > 20000 || h > 20000) return QSize();
+  return QSize(w, h);
 }
 
 int HandleCommandLineWithoutDisplay(int argc, char* argv[]) {
@@ -125,10 +142,63 @@ int HandleCommandLineWithoutDisplay(int argc, char* argv[]) {
       return 2;
     }
   }
+  if (parser.isSet(QStringLiteral("size")) && !parser.isSet(QStringLiteral("export-map"))) {
+    std::fputs("nocturnia: --size goes with --export-map.\n", stderr);
+    return 2;
+  }
+  if (parser.isSet(QStringLiteral("export-map"))) {
+    const QString file = parser.value(QStringLiteral("export-map"));
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix != u"png" && suffix != u"svg" && suffix != u"pdf") {
+      std::fprintf(stderr, "nocturnia: --export-map: \"%s\" is not a .png, .svg or .pdf file.\n",
+                   file.toLocal8Bit().constData());
+      return 2;
+    }
+    if (parser.isSet(QStringLiteral("size")) && ParseMapSize(parser.value(QStringLiteral("size"))).isEmpty()) {
+      std::fprintf(stderr, "nocturnia: --size: \"%s\" is not WIDTHxHEIGHT (16..20000 each).\n",
+                   parser.value(QStringLiteral("size")).toLocal8Bit().constData());
+      return 2;
+    }
+    // No window is shown: the off-screen platform needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   return -1;
 }
 
+namespace {
+
+// The map of the stored settings into a file: the settings and catalogues
+// as the main window reads them, the theories loaded without the start-up
+// window, errors on stderr.
+int ExportMapWithoutWindow(const TProgramOptions& options) {
+  InitSharedLibrary();
+  SetAskQuitOnErrorHandler([](const std::string& text) {
+    std::fprintf(stderr, "nocturnia: %s\n", text.c_str());
+    g_quitRequested = true;
+    return true;
+  });
+  InstallServiceHooks();
+  PreparedTablesEnabled = true;
+  TForm1 form;
+  ProgressTarget = 0;
+  LoadedTheories = AstroTr;
+  LoadTheories();
+  if (g_quitRequested) return 1;
+  StartedUp = true;
+  const QSize size = options.mapSize.isEmpty() ? QSize(1600, 1200) : ParseMapSize(options.mapSize);
+  const QString error = ExportMap(options.exportMapFile, size);
+  if (g_quitRequested) return 1;
+  if (!error.isEmpty()) {
+    std::fprintf(stderr, "nocturnia: %s: %s\n", qPrintable(options.exportMapFile), qPrintable(error));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int RunProgram(QApplication& app, const TProgramOptions& options) {
+  if (!options.exportMapFile.isEmpty()) return ExportMapWithoutWindow(options);
   InitSharedLibrary();
   InstallTextMessageDialogs();
   SetAskQuitOnErrorHandler(AskQuitBox);

@@ -1,6 +1,7 @@
 // The start-up sequence of the program, shared by main() and the start-up test.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <string>
@@ -15,6 +16,10 @@ struct TProgramOptions {
   // When set: open the window of this name (show_targets.h) over the map;
   // with screenshotFile the picture is of that window.
   QString showName;
+  // When set: load the theories without any window, write the map of the
+  // stored settings into this file (.png, .svg, .pdf) at mapSize and quit.
+  QString exportMapFile;
+  QString mapSize;  // "WIDTHxHEIGHT"; empty for the default size
   // Least showing time of the start-up window, ms.
   int splashLeastMs = 3000;
 };
@@ -30,7 +35,12 @@ void AddProgramOptions(QCommandLineParser& parser);
 // "--show help" print to stdout and give exit code 0, an unknown --show name
 // prints a message to stderr and gives 2.  -1 when the program is to start.
 // Runs before any application object exists, so it works without a display.
+// With --export-map (checked here: a .png, .svg or .pdf file and a valid
+// --size) the off-screen platform is chosen, so no display is needed.
 int HandleCommandLineWithoutDisplay(int argc, char* argv[]);
+
+// "WIDTHxHEIGHT" of --size, each 16..20000; an empty size when invalid.
+QSize ParseMapSize(const QString& text);
 
 // Initialises the shared library, creates the windows, loads the theories
 // behind the start-up window and runs the message loop.  Returns the exit code.

@@ -50,9 +50,13 @@ TSkyMap::TSkyMap() {
   for (int n = 0; n < kMarkerCount; ++n) m_markers[n].caption = MarkerCaption(n);
 }
 
-void TSkyMap::SetPictureSize(QSize size) {
-  if (m_picture.size() == size) return;
-  m_picture = QImage(size, QImage::Format_RGB32);
+void TSkyMap::SetPictureSize(QSize size, qreal dpr) {
+  if (!(dpr > 0)) dpr = 1;
+  if (m_size == size && m_dpr == dpr && !m_picture.isNull()) return;
+  m_size = size;
+  m_dpr = dpr;
+  m_picture = QImage(QSize(qRound(size.width() * dpr), qRound(size.height() * dpr)), QImage::Format_RGB32);
+  m_picture.setDevicePixelRatio(dpr);
   m_picture.fill(ColourOf(clFon));
   m_spare = QImage();
   BackgroundKey = StarsKey = -1;
@@ -70,8 +74,10 @@ void TSkyMap::PrepareForDrawing() {
   // than copying it before drawing over it, draw into the spare buffer (the
   // background fills every pixel anyway) and keep the shown one untouched.
   if (m_picture.isDetached()) return;
-  if (m_spare.size() != m_picture.size() || !m_spare.isDetached())
+  if (m_spare.size() != m_picture.size() || !m_spare.isDetached()) {
     m_spare = QImage(m_picture.size(), QImage::Format_RGB32);
+    m_spare.setDevicePixelRatio(m_dpr);
+  }
   std::swap(m_picture, m_spare);
 }
 

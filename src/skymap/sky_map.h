@@ -28,8 +28,11 @@ class TSkyMap {
  public:
   TSkyMap();
 
-  // The off-screen picture, as large as the screen.
-  void SetPictureSize(QSize size);
+  // The off-screen picture, as large as the screen: size in the window's
+  // (device-independent) pixels, drawn at the device pixel ratio dpr, so
+  // that a high-density screen shows it sharp.
+  void SetPictureSize(QSize size, qreal dpr = 1);
+  QSize PictureSize() const { return m_size; }
   const QImage& Picture() const { return m_picture; }
   QImage& Picture() { return m_picture; }
 
@@ -65,6 +68,8 @@ class TSkyMap {
   void PrepareForDrawing();
 
   QImage m_picture, m_spare;
+  QSize m_size;
+  qreal m_dpr = 1;
   int m_w = 0, m_h = 0;
   bool m_leftBar = false, m_topBar = false;
   TMarkerState m_markers[kMarkerCount];

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "core/horizon.h"
@@ -90,6 +91,7 @@ void DrawStarLayer(QImage& picture, const TMapFrame& f, const TStarCatalogue& ca
   const TSphereView view(f.a, f.b, f.c, f.s, f.w, f.h);
   hover.SetNames(catalogue.Names());
   const QRgb rgb = colour.rgb();
+  const double dpr = picture.devicePixelRatio();
   // Stars go straight into the picture's rows: thousands of tiny discs cost
   // far less as row fills than as separate painter calls.
   const int pw = picture.width(), ph = picture.height();
@@ -118,11 +120,17 @@ void DrawStarLayer(QImage& picture, const TMapFrame& f, const TStarCatalogue& ca
     const TProjected q = view.Project(lambda, phi, true);
     if (r < 0 || !q.visible) continue;
     const int x = f.cx + q.x, y = f.cy + q.y;
+    // In the picture's own pixels: at a device pixel ratio above 1 the
+    // discs grow with it instead of being enlarged afterwards.
+    const int px = dpr == 1 ? x : static_cast<int>(std::lround((x + 0.5) * dpr - 0.5));
+    const int py = dpr == 1 ? y : static_cast<int>(std::lround((y + 0.5) * dpr - 0.5));
     if (r == 0) {
-      span(y, x, x);
+      const int n = std::max(1, static_cast<int>(std::lround(dpr)));
+      for (int dy = 0; dy < n; ++dy) span(py + dy, px, px + n - 1);
     } else {
-      const std::vector<int>& rows = shapes.Of(r);
-      for (int dy = -r; dy <= r; ++dy) span(y + dy, x - rows[dy + r], x + rows[dy + r]);
+      const int rd = dpr == 1 ? r : std::min(static_cast<int>(std::lround(r * dpr)), 4000);
+      const std::vector<int>& rows = shapes.Of(rd);
+      for (int dy = -rd; dy <= rd; ++dy) span(py + dy, px - rows[dy + rd], px + rows[dy + rd]);
     }
     if (!names[static_cast<qsizetype>(k)].isEmpty()) {
       const int half = std::max(2, r);

@@ -5,7 +5,10 @@
 
 #include <sys/wait.h>
 
+#include <QDateTime>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTimeZone>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
@@ -13,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <numbers>
 #include <string>
 
@@ -25,6 +29,7 @@
 #include "calculations/perihelion_report.h"
 #include "calculations/coordinates_span_report.h"
 #include "calculations/moon_phases_report.h"
+#include "calculations/report_csv.h"
 #include "calculations/report_objects.h"
 #include "calculations/rise_set_report.h"
 #include "common/list_files.h"
@@ -352,6 +357,155 @@ TEST_F(CliReport, EventsEqualTheSearchOfTheProgram) {
   const double decOfDate = StarPlace(o, 37.95 * kDeg, 89.26 * kDeg, 2460676.5).theta / kDeg;
   EXPECT_NEAR(decOfDate, 89.37, 0.01);
   EXPECT_NEAR(e.value(u"transit_alt").toDouble(), 55.75 + 90 - decOfDate, 0.001);
+}
+
+// The CSV of a week of rises and sets: parsed back, every event holds the
+// time and altitude of the text report's cell, the times carry the zone, and
+// the first day's sunrise and sunset are Moscow's published ones (1 January
+// 2025: 08:59 and 16:07 Moscow time).
+TEST_F(CliReport, RiseSetCsvHoldsTheTextReportsValues) {
+  const std::string args =
+      "report rise-set" + kMoscow + " --start 01.01.2025 --end 07.01.2025 --object sun" + Folder();
+  const TRun text = RunCli(args);
+  const TRun csv = RunCli(args + " --format csv");
+  ASSERT_EQ(text.status, 0) << text.err.toStdString();
+  ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+
+  // (date, event) -> (time, altitude) of the text report.
+  std::map<std::pair<QString, QString>, std::pair<QString, double>> expected;
+  const QRegularExpression row(uR"(^(\d\d)\.(\d\d)\.(\d{4})\s)"_s);
+  const QRegularExpression cell(uR"re((\d\d:\d\d:\d\d)(?: \(([+-]) ?(\d+)°(\d\d)'(\d\d)"\))?)re"_s);
+  const QString names[4] = {u"rise"_s, u"upper_culmination"_s, u"set"_s, u"lower_culmination"_s};
+  for (const QString& line : text.out.split(u'\n')) {
+    const QRegularExpressionMatch d = row.match(line);
+    if (!d.hasMatch()) continue;
+    const QString date = d.captured(3) + u'-' + d.captured(2) + u'-' + d.captured(1);
+    auto cells = cell.globalMatch(line.mid(d.capturedLength()));
+    for (const QString& name : names) {
+      ASSERT_TRUE(cells.hasNext()) << line.toStdString();
+      const QRegularExpressionMatch c = cells.next();
+      double alt = std::nan("");
+      if (c.hasCaptured(2))
+        alt = (c.captured(2) == u"-" ? -1 : 1) *
+              (c.captured(3).toDouble() + c.captured(4).toDouble() / 60 + c.captured(5).toDouble() / 3600);
+      expected[{date, name}] = {date + u'T' + c.captured(1) + u"+03:00"_s, alt};
+    }
+  }
+  ASSERT_EQ(expected.size(), 28u);
+
+  const QStringList lines = csv.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 29);
+  EXPECT_EQ(CsvFields(lines[0]), (QStringList{u"date"_s, u"event"_s, u"time"_s, u"altitude_deg"_s}));
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const QStringList f = CsvFields(lines[i]);
+    ASSERT_EQ(f.size(), 4) << lines[i].toStdString();
+    const auto it = expected.find({f[0], f[1]});
+    ASSERT_NE(it, expected.end()) << lines[i].toStdString();
+    EXPECT_EQ(f[2], it->second.first);
+    const QDateTime t = QDateTime::fromString(f[2], Qt::ISODate);
+    ASSERT_TRUE(t.isValid()) << f[2].toStdString();
+    EXPECT_EQ(t.offsetFromUtc(), 3 * 3600);
+    if (std::isnan(it->second.second)) {
+      EXPECT_TRUE(f[3].isEmpty());
+    } else {
+      bool ok = false;
+      EXPECT_NEAR(f[3].toDouble(&ok), it->second.second, 1.0 / 3600 + 1e-9) << lines[i].toStdString();
+      EXPECT_TRUE(ok);
+    }
+    if (f[0] == u"2025-01-01" && (f[1] == u"rise" || f[1] == u"set")) {
+      const QDateTime published(QDate(2025, 1, 1), f[1] == u"rise" ? QTime(8, 59) : QTime(16, 7),
+                                QTimeZone(3 * 3600));
+      EXPECT_LE(std::abs(t.secsTo(published)), 90) << f[2].toStdString();
+    }
+    expected.erase(it);
+  }
+  EXPECT_TRUE(expected.empty());
+
+  const TRun bad = RunCli(args + " --format xls");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_TRUE(bad.err.contains(u"option --format"_s)) << bad.err.toStdString();
+}
+
+// The Moon's phases of January 2025 as CSV: one phase per row at the
+// published moments (USNO, UT: first quarter 6 Jan 23:56, full 13 Jan 22:27,
+// last quarter 21 Jan 20:31, new 29 Jan 12:36), written in Moscow time.
+TEST_F(CliReport, MoonPhasesCsvAtThePublishedMoments) {
+  const TRun csv = RunCli("report moon-phases" + kMoscow + " --start 01.01.2025 --end 31.01.2025 --format csv" +
+                          Folder());
+  ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+  const QStringList lines = csv.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 5) << csv.out.toStdString();
+  EXPECT_EQ(CsvFields(lines[0]), (QStringList{u"time"_s, u"phase"_s, u"phase_name"_s, u"eclipse"_s}));
+  const struct {
+    const char* phase;
+    QDateTime ut;
+  } kPublished[] = {
+      {"first_quarter", QDateTime(QDate(2025, 1, 6), QTime(23, 56), QTimeZone::utc())},
+      {"full_moon", QDateTime(QDate(2025, 1, 13), QTime(22, 27), QTimeZone::utc())},
+      {"last_quarter", QDateTime(QDate(2025, 1, 21), QTime(20, 31), QTimeZone::utc())},
+      {"new_moon", QDateTime(QDate(2025, 1, 29), QTime(12, 36), QTimeZone::utc())},
+  };
+  for (int i = 0; i < 4; ++i) {
+    const QStringList f = CsvFields(lines[i + 1]);
+    ASSERT_EQ(f.size(), 4) << lines[i + 1].toStdString();
+    EXPECT_EQ(f[1], QLatin1String(kPublished[i].phase));
+    const QDateTime t = QDateTime::fromString(f[0], Qt::ISODate);
+    ASSERT_TRUE(t.isValid()) << f[0].toStdString();
+    EXPECT_EQ(t.offsetFromUtc(), 3 * 3600);
+    EXPECT_LE(std::abs(t.secsTo(kPublished[i].ut)), 90) << f[0].toStdString();
+    EXPECT_TRUE(f[3].isEmpty());  // no eclipse in January 2025
+  }
+}
+
+// Declination and configurations as CSV against published moments: the
+// June solstice of 2025 (21 Jun 02:42 UT, the Sun's greatest declination,
+// +23.44°), Venus' greatest eastern elongation (10 Jan 2025, 47.2°) and the
+// opposition of Mars (16 Jan 2025 02:38 UT).
+TEST_F(CliReport, DeclinationAndConfigurationsCsvAtPublishedMoments) {
+  const auto rowsOf = [](const TRun& run) {
+    std::vector<QStringList> rows;
+    for (const QString& line : run.out.split(u'\n', Qt::SkipEmptyParts)) rows.push_back(CsvFields(line));
+    return rows;
+  };
+  const auto within = [](const QString& iso, const QDateTime& ut, int seconds) {
+    const QDateTime t = QDateTime::fromString(iso, Qt::ISODate);
+    return t.isValid() && t.offsetFromUtc() == 3 * 3600 && std::abs(t.secsTo(ut)) <= seconds;
+  };
+
+  const TRun decl = RunCli("report declination" + kMoscow + " --start 01.06.2025 --end 30.06.2025 --object sun" +
+                           " --format csv" + Folder());
+  ASSERT_EQ(decl.status, 0) << decl.err.toStdString();
+  const auto d = rowsOf(decl);
+  ASSERT_EQ(d.size(), 2u) << decl.out.toStdString();
+  EXPECT_EQ(d[0], (QStringList{u"time"_s, u"event"_s, u"declination_deg"_s}));
+  EXPECT_EQ(d[1][1], u"max_declination"_s);
+  EXPECT_TRUE(within(d[1][0], QDateTime(QDate(2025, 6, 21), QTime(2, 42), QTimeZone::utc()), 1800)) << d[1][0].toStdString();
+  EXPECT_NEAR(d[1][2].toDouble(), 23.44, 0.01);
+
+  const TRun conf = RunCli("report configurations" + kMoscow + " --start 01.01.2025 --end 31.01.2025 --format csv" +
+                           Folder());
+  ASSERT_EQ(conf.status, 0) << conf.err.toStdString();
+  const auto c = rowsOf(conf);
+  ASSERT_GE(c.size(), 3u);
+  EXPECT_EQ(c[0], (QStringList{u"planet"_s, u"time"_s, u"event"_s, u"elongation_deg"_s}));
+  bool venus = false, mars = false;
+  for (size_t i = 1; i < c.size(); ++i) {
+    ASSERT_EQ(c[i].size(), 4) << c[i].join(u',').toStdString();
+    if (c[i][0] == u"venus" && c[i][2] == u"greatest_elongation_evening") {
+      venus = true;
+      EXPECT_TRUE(within(c[i][1], QDateTime(QDate(2025, 1, 10), QTime(3, 0), QTimeZone::utc()), 12 * 3600))
+          << c[i][1].toStdString();
+      EXPECT_NEAR(c[i][3].toDouble(), 47.2, 0.1);
+    }
+    if (c[i][0] == u"mars" && c[i][2] == u"opposition") {
+      mars = true;
+      EXPECT_TRUE(within(c[i][1], QDateTime(QDate(2025, 1, 16), QTime(2, 38), QTimeZone::utc()), 1800))
+          << c[i][1].toStdString();
+      EXPECT_GT(c[i][3].toDouble(), 170);
+    }
+  }
+  EXPECT_TRUE(venus);
+  EXPECT_TRUE(mars);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "calculations/elongation_span_report.h"
 #include "calculations/moon_phases_report.h"
 #include "calculations/perihelion_report.h"
+#include "calculations/report_csv.h"
 #include "calculations/report_objects.h"
 #include "calculations/report_sink.h"
 #include "calculations/rise_set_report.h"
@@ -34,6 +35,9 @@ const char* const kReportUsage =
     "                     declination|elongation|elongation-span|configurations\n"
     "    --lat DEG --lon DEG_EAST --utc HOURS --start \"DD.MM.YYYY[ HH:MM:SS]\"\n"
     "    [--end \"DD.MM.YYYY[ HH:MM:SS]\"] [--delta-t SECONDS|auto] [--weekday 0|1]\n"
+    "    [--format text|csv]  (csv: a header row, one event per row, ISO 8601 local\n"
+    "    times with the zone offset, angles in decimal degrees;\n"
+    "    rise-set, moon-phases, declination, configurations)\n"
     "  rise-set:          --object NAME [--mode culmination|maxmin]\n"
     "  coordinates:       [--mode culmination|maxmin]  (at the start moment)\n"
     "  coordinates-span:  --object NAME [--helio COLS] [--geo COLS] [--hor COLS]\n"
@@ -263,7 +267,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
   const std::string kind = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (kind == "theory-comparison") return RunTheoryComparison(rest);
-  std::vector<std::string> known = {"lat", "lon", "utc", "start", "end", "delta-t", "weekday"};
+  std::vector<std::string> known = {"lat", "lon", "utc", "start", "end", "delta-t", "weekday", "format"};
   for (const std::string& n : TheoryOptionNames()) known.push_back(n);
   if (kind == "rise-set") {
     known.insert(known.end(), {"object", "mode"});
@@ -287,6 +291,12 @@ int RunReportCommand(const std::vector<std::string>& args) {
   }
   const TCliOptions opt(rest, known);
   const TAstroTr options = ParseTheoryOptions(opt);
+  const std::string format = opt.Text("format").value_or("text");
+  if (format != "text" && format != "csv") throw TUsageError("option --format: '" + format + "' is neither text nor csv");
+  const bool csv = format == "csv";
+  if (csv && kind != "rise-set" && kind != "moon-phases" && kind != "declination" && kind != "configurations")
+    throw TUsageError("option --format: csv is not available for the report '" + kind +
+                      "' (rise-set, moon-phases, declination, configurations)");
   const TCalcInput input = ReadWindowInputs(opt);
   const bool weekday = opt.Flag("weekday", false);
   const QString folder = CliProgramFolder(opt);
@@ -325,7 +335,9 @@ int RunReportCommand(const std::vector<std::string>& args) {
     LoadCliDeltaT(folder);
     if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Object.Body != obMoon, in.Object.Body == obMoon))
       return 1;
-    lines = BuildRiseSetReport(in);
+    std::vector<TRiseSetDay> days;
+    lines = BuildRiseSetReport(in, {}, &days);
+    if (csv) lines = RiseSetCsv(in, days);
   } else if (kind == "coordinates") {
     TCoordinatesReportInput in;
     in.Input = input;
@@ -396,7 +408,9 @@ int RunReportCommand(const std::vector<std::string>& args) {
     in.Body = ParseObject(opt, DeclinationObjectNames(), {}).Body;
     LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Body != obMoon, in.Body == obMoon)) return 1;
-    lines = BuildDeclinationReport(in);
+    std::vector<TDeclinationRow> rows;
+    lines = BuildDeclinationReport(in, {}, &rows);
+    if (csv) lines = DeclinationCsv(in, rows);
   } else if (kind == "elongation") {
     TElongationReportInput in;
     in.Input = input;
@@ -430,7 +444,9 @@ int RunReportCommand(const std::vector<std::string>& args) {
     in.WithWeekday = weekday;
     LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, true, false)) return 1;
-    lines = BuildConfigurationsReport(in);
+    std::vector<TConfigurationRow> rows;
+    lines = BuildConfigurationsReport(in, {}, &rows);
+    if (csv) lines = ConfigurationsCsv(in, rows);
   } else {
     TMoonPhasesReportInput in;
     in.Input = input;
@@ -441,7 +457,9 @@ int RunReportCommand(const std::vector<std::string>& args) {
     // The search runs on UT and asks the theories for ET.
     LoadCliDeltaT(folder);
     if (!PrepareCliService(opt, options, folder, input.TimeZone, true, true)) return 1;
-    lines = BuildMoonPhasesReport(in);
+    std::vector<TMoonPhaseRow> rows;
+    lines = BuildMoonPhasesReport(in, {}, &rows);
+    if (csv) lines = MoonPhasesCsv(in, rows);
   }
   if (!CheckCliTheoryError()) return 1;
   PrintReportLines(lines);

@@ -1,0 +1,101 @@
+#include "calculations/report_print.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <algorithm>
+
+#include "dialogs/message_dialog.h"
+
+namespace {
+
+QStringList PhysicalLines(const QString& title, const QStringList& lines) {
+  QStringList out;
+  if (!title.isEmpty()) out << title << QString();
+  for (const QString& line : lines) {
+    QString l = line;
+    l.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out << l.split(u'\n');
+  }
+  return out;
+}
+
+}  // namespace
+
+bool PaintReportPages(QPagedPaintDevice& device, const QString& title, const QStringList& lines) {
+  const QStringList text = PhysicalLines(title, lines);
+  qsizetype longest = 1;
+  for (const QString& l : text) longest = std::max(longest, l.size());
+
+  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  font.setStyleHint(QFont::Monospace);
+  font.setPointSizeF(10);
+  // The width of the page in points and the width of the longest line at
+  // 10 pt give the size at which it fits.
+  const QRectF page = device.pageLayout().paintRect(QPageLayout::Point);
+  const double dpi = std::max(1, device.logicalDpiX());
+  const double advance = QFontMetricsF(font, &device).horizontalAdvance(QString(longest, u'0')) * 72 / dpi;
+  if (advance > 0 && page.width() > 0) {
+    const double fitting = 10 * page.width() / advance * 0.98;
+    font.setPointSizeF(std::clamp(fitting, 4.0, 10.0));
+  }
+
+  QTextDocument document;
+  document.setDefaultFont(font);
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  document.setDefaultTextOption(option);
+  document.setDocumentMargin(0);
+  document.setPlainText(text.join(u'\n'));
+  document.print(&device);
+  return true;
+}
+
+QString SaveReportPdf(const QString& title, const QStringList& lines, const QString& fileName) {
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  {
+    QPdfWriter pdf(&file);
+    pdf.setTitle(title);
+    pdf.setCreator(QStringLiteral("Nocturnia"));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
+                                  QPageLayout::Millimeter));
+    if (!PaintReportPages(pdf, title, lines)) {
+      file.cancelWriting();
+      return QStringLiteral("PDF не записан");
+    }
+  }
+  if (!file.commit()) return file.errorString();
+  return QString();
+}
+
+void PrintReport(QWidget* parent, const QString& title, const QStringList& lines) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setDocName(title);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QStringLiteral("Печать отчета"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  PaintReportPages(printer, title, lines);
+}
+
+void SaveReportPdfAs(QWidget* parent, const QString& title, const QStringList& lines, const QString& suggestedName) {
+  QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить отчет как PDF"), suggestedName,
+                                              QStringLiteral("Документ PDF (*.pdf)"));
+  if (name.isEmpty()) return;
+  if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
+  const QString error = SaveReportPdf(title, lines, name);
+  if (!error.isEmpty())
+    ShowMessageDialog(QStringLiteral("Сохранить отчет как PDF"),
+                      QStringLiteral("Файл \"%1\" не записан: %2").arg(name, error), mkError);
+}

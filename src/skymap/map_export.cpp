@@ -1,0 +1,229 @@
+#include "skymap/map_export.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/program_files.h"
+#include "common/text_dates.h"
+#include "dialogs/message_dialog.h"
+#include "skymap/body_markers.h"
+#include "skymap/hover_names.h"
+#include "skymap/sky_map.h"
+#include "skymap/skymap_state.h"
+
+namespace {
+
+constexpr double kDeg = 180.0 / std::numbers::pi;
+
+// "55°45' с. ш." of an angle in radians with the two hemisphere words.
+QString DegreesMinutes(double radians, const QString& positive, const QString& negative) {
+  const long long minutes = std::llround(std::fabs(radians) * kDeg * 60);
+  return QString::asprintf("%lld°%02lld' ", minutes / 60, minutes % 60) + (radians < 0 ? negative : positive);
+}
+
+QString ZoneText(double hours) {
+  const long long minutes = std::llround(std::fabs(hours) * 60);
+  QString text = QStringLiteral("UT") + (hours < 0 ? u'-' : u'+') + QString::number(minutes / 60);
+  if (minutes % 60 != 0) text += QString::asprintf(":%02lld", minutes % 60);
+  return text;
+}
+
+// Restores the program-wide drawing state a redraw of another size changes.
+class TKeptDrawingState {
+ public:
+  TKeptDrawingState()
+      : m_cx(CenterX), m_cy(CenterY), m_base(BaseRadius), m_background(BackgroundKey), m_stars(StarsKey),
+        m_epoch(DrawEpoch), m_hover(HoverNames) {}
+  ~TKeptDrawingState() {
+    CenterX = m_cx;
+    CenterY = m_cy;
+    BaseRadius = m_base;
+    BackgroundKey = m_background;
+    StarsKey = m_stars;
+    DrawEpoch = m_epoch;
+    HoverNames = m_hover;
+  }
+  TKeptDrawingState(const TKeptDrawingState&) = delete;
+  TKeptDrawingState& operator=(const TKeptDrawingState&) = delete;
+
+ private:
+  int m_cx, m_cy;
+  double m_base, m_background, m_stars;
+  unsigned char m_epoch;
+  THoverNames m_hover;
+};
+
+// Writes through a QSaveFile; the painting function gets the open device.
+template <typename Paint>
+QString WriteAtomically(const QString& fileName, Paint paint) {
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  const QString error = paint(file);
+  if (!error.isEmpty()) {
+    file.cancelWriting();
+    return error;
+  }
+  if (!file.commit()) return file.errorString();
+  return QString();
+}
+
+}  // namespace
+
+QImage RenderMapImage(QSize size, qreal dpr) {
+  size = size.expandedTo(QSize(1, 1));
+  const TKeptDrawingState kept;
+  const int w = size.width(), h = size.height();
+  CenterX = w / 2;
+  CenterY = h / 2;
+  BaseRadius = std::min(CenterX, CenterY);
+  if (CoordinateSystem == 0) BaseRadius /= 30;
+  BackgroundKey = StarsKey = -1;
+  DrawEpoch = 0;
+  HoverNames.Resize(w, h);
+
+  TSkyMap map;
+  map.SetPictureSize(size, dpr);
+  map.SetMapGeometry(w, h, false, false);
+  map.Sphere();
+  QImage out = map.Picture().copy();
+  out.setDevicePixelRatio(map.Picture().devicePixelRatio());
+  QPainter p(&out);
+  for (int n = 0; n < kMarkerCount; ++n) {
+    const TMarkerState& m = map.Marker(n);
+    if (m.shown) p.drawImage(m.left, m.top, TransparentMarkerPicture(m.picture));
+  }
+  return out;
+}
+
+QString MapTitleLine() {
+  static const QString kSystems[3] = {QStringLiteral("гелиоцентрические эклиптические"),
+                                      QStringLiteral("геоцентрические экваториальные"),
+                                      QStringLiteral("горизонтальные")};
+  const QString system = CoordinateSystem >= 0 && CoordinateSystem <= 2 ? kSystems[CoordinateSystem] : QString();
+  return QStringLiteral("Место: ") + DegreesMinutes(GeoSch, QStringLiteral("с. ш."), QStringLiteral("ю. ш.")) +
+         QStringLiteral(", ") + DegreesMinutes(GeoDolg, QStringLiteral("в. д."), QStringLiteral("з. д.")) +
+         QStringLiteral("    Момент: ") + JulianDateText(CurrentJD + UTC / 24, QString(), true, false) +
+         QStringLiteral(" (") + ZoneText(UTC) + QStringLiteral(")    Система координат: ") + system;
+}
+
+void PaintMapPage(QPainter& p, const QRectF& area, const QImage& map, const QString& title) {
+  p.save();
+  QFont font = p.font();
+  font.setFamily(QStringLiteral("DejaVu Sans"));
+  // The line fills the width at most; on a page a height of 1/40 reads well.
+  double pixels = area.height() / 40;
+  font.setPixelSize(std::max(1, static_cast<int>(pixels)));
+  QFontMetricsF metrics(font, p.device());
+  const double wide = metrics.horizontalAdvance(title);
+  if (wide > area.width()) {
+    pixels *= area.width() / wide;
+    font.setPixelSize(std::max(1, static_cast<int>(pixels)));
+    metrics = QFontMetricsF(font, p.device());
+  }
+  p.setFont(font);
+  p.setPen(Qt::black);
+  const double lineHeight = metrics.height();
+  p.drawText(QRectF(area.left(), area.top(), area.width(), lineHeight), Qt::AlignHCenter | Qt::AlignVCenter, title);
+
+  const QRectF room(area.left(), area.top() + lineHeight * 1.5, area.width(), area.height() - lineHeight * 1.5);
+  if (!map.isNull() && room.height() > 0) {
+    const QSizeF fitted = QSizeF(map.size()).scaled(room.size(), Qt::KeepAspectRatio);
+    const QRectF target(room.left() + (room.width() - fitted.width()) / 2, room.top(), fitted.width(),
+                        fitted.height());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(target, map);
+  }
+  p.restore();
+}
+
+QString ExportMap(const QString& fileName, QSize size) {
+  const QString suffix = QFileInfo(fileName).suffix().toLower();
+  if (suffix != u"png" && suffix != u"svg" && suffix != u"pdf")
+    return QStringLiteral("неизвестный формат файла \"%1\" (PNG, SVG, PDF)").arg(fileName);
+  // Paper and vector files get the map at twice the density.
+  const QImage map = RenderMapImage(size, suffix == u"png" ? 1 : 2);
+  const QString title = MapTitleLine();
+  if (suffix == u"png") {
+    return WriteAtomically(fileName, [&map](QSaveFile& file) {
+      return map.save(&file, "PNG") ? QString() : QStringLiteral("картинка не записана");
+    });
+  }
+  if (suffix == u"svg") {
+    return WriteAtomically(fileName, [&](QSaveFile& file) {
+      // The title line above the map, as on paper.
+      const QSize logical = map.deviceIndependentSize().toSize();
+      const int titleHeight = std::max(20, logical.height() / 24);
+      const QSize canvas(logical.width(), logical.height() + titleHeight * 3 / 2);
+      QSvgGenerator svg;
+      svg.setOutputDevice(&file);
+      svg.setSize(canvas);
+      svg.setViewBox(QRect(QPoint(0, 0), canvas));
+      svg.setTitle(title);
+      svg.setDescription(QStringLiteral("Nocturnia"));
+      QPainter p;
+      if (!p.begin(&svg)) return QStringLiteral("SVG не записан");
+      p.fillRect(QRect(QPoint(0, 0), canvas), Qt::white);
+      PaintMapPage(p, QRectF(QPointF(0, 0), QSizeF(canvas)), map, title);
+      p.end();
+      return QString();
+    });
+  }
+  return WriteAtomically(fileName, [&](QSaveFile& file) {
+    QPdfWriter pdf(&file);
+    pdf.setTitle(title);
+    pdf.setCreator(QStringLiteral("Nocturnia"));
+    pdf.setResolution(300);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
+                                  QPageLayout::Millimeter));
+    QPainter p;
+    if (!p.begin(&pdf)) return QStringLiteral("PDF не записан");
+    PaintMapPage(p, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())), map, title);
+    p.end();
+    return QString();
+  });
+}
+
+void PrintMap(QWidget* parent, QSize size) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setDocName(QStringLiteral("Nocturnia"));
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QStringLiteral("Печать карты"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  const QImage map = RenderMapImage(size, 3);
+  QPainter p;
+  if (!p.begin(&printer)) {
+    ShowMessageDialog(QStringLiteral("Печать"), QStringLiteral("Принтер не удалось открыть."), mkError);
+    return;
+  }
+  PaintMapPage(p, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())), map, MapTitleLine());
+  p.end();
+}
+
+void SaveMapAs(QWidget* parent, QSize size) {
+  const QString png = QStringLiteral("Картинка PNG (*.png)"), svg = QStringLiteral("Рисунок SVG (*.svg)"),
+                pdf = QStringLiteral("Документ PDF (*.pdf)");
+  QString filter = png;
+  QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить карту как"),
+                                              ProgramFolder() + QStringLiteral("/Карта.png"),
+                                              png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf, &filter);
+  if (name.isEmpty()) return;
+  if (QFileInfo(name).suffix().isEmpty())
+    name += filter == svg ? QStringLiteral(".svg") : filter == pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
+  const QString error = ExportMap(name, size);
+  if (!error.isEmpty())
+    ShowMessageDialog(QStringLiteral("Сохранить карту как"),
+                      QStringLiteral("Файл \"%1\" не записан: %2").arg(name, error), mkError);
+}
