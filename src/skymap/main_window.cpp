@@ -35,6 +35,7 @@
 #include "dialogs/input_number.h"
 #include "dialogs/message_dialog.h"
 #include "skymap/catalogue_editor_windows.h"
+#include "reference/reference_window.h"
 #include "skymap/map_bars.h"
 #include "skymap/sky_projection.h"
 #include "skymap/skymap_state.h"
@@ -369,7 +370,9 @@ void TForm1::CreateMenus() {
     Obnowlenie = checked;
     WriteSettingBool(SettingsList, QStringLiteral("Obnowlenie"), SettingsFileName, checked);
   });
-  add(help, "N33", QStringLiteral("Справочная информация об объектах солнечной системы..."), QKeySequence(), false);
+  QAction* reference =
+      add(help, "N33", QStringLiteral("Справочная информация об объектах солнечной системы..."), QKeySequence(), true);
+  connect(reference, &QAction::triggered, this, [this] { ShowReferenceWindow(this); });
   QAction* sources = add(help, "N34", QStringLiteral("Источники информации..."), QKeySequence(), true);
   connect(sources, &QAction::triggered, this, [] { ShowHtmlPage(QStringLiteral("Справка"), SourcesPageHtml()); });
 }
