@@ -54,3 +54,15 @@ function(nocturnia_copy_shipped_data target)
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_file} $<TARGET_FILE_DIR:${target}>/${_name})
   endforeach()
 endfunction()
+
+# The photographs of the reference pages go into the folder "foto_planet"
+# beside the catalogues.
+file(GLOB NOCTURNIA_SHIPPED_PHOTOS ${CMAKE_SOURCE_DIR}/data/foto_planet/*.jpg)
+
+function(nocturnia_copy_shipped_photos target)
+  foreach(_file IN LISTS NOCTURNIA_SHIPPED_PHOTOS)
+    get_filename_component(_name ${_file} NAME)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_file} $<TARGET_FILE_DIR:${target}>/foto_planet/${_name})
+  endforeach()
+endfunction()

@@ -68,6 +68,14 @@ bool IsInstalledLayout(const QString& executableFolder) {
 
 QString ShippedDataFile(const QString& name) { return ShippedFile(name); }
 
+QStringList ShippedPhotoFiles() {
+  QStringList files;
+  for (const char* name : {"Sun", "Moon", "Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus",
+                           "Neptune", "Pluto"})
+    files << QStringLiteral("foto_planet/%1.jpg").arg(QLatin1String(name));
+  return files;
+}
+
 QString ChooseProgramFolder(const QString& commandLineFolder, const QString& environmentFolder,
                             const QString& executableFolder, const QString& userDataFolder) {
   if (!commandLineFolder.isEmpty()) return StripTrailingSeparator(commandLineFolder);
@@ -86,10 +94,12 @@ QString SetUpProgramFolder(const QString& commandLineFolder) {
   g_programFolder = QFileInfo(folder).absoluteFilePath();
   if (QFileInfo(g_programFolder) != QFileInfo(exe)) {
     QDir().mkpath(g_programFolder);
-    for (const QString& name : ShippedCatalogueFiles()) {
+    for (const QString& name : ShippedCatalogueFiles() + ShippedPhotoFiles()) {
       const QString target = g_programFolder + u'/' + name;
       const QString source = ShippedFile(name);
-      if (!QFileInfo::exists(target) && !source.isEmpty()) QFile::copy(source, target);
+      if (QFileInfo::exists(target) || source.isEmpty()) continue;
+      QDir().mkpath(QFileInfo(target).absolutePath());
+      QFile::copy(source, target);
     }
   }
   return g_programFolder;

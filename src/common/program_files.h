@@ -19,6 +19,9 @@ inline constexpr char16_t kUpdaterFileName[] = u"Renovix";
 
 // The files the program ships beside its executable.
 QStringList ShippedCatalogueFiles();
+// The photographs of the reference pages, shipped in the sub-folder
+// "foto_planet" ("foto_planet/Sun.jpg" ...).
+QStringList ShippedPhotoFiles();
 
 // The shipped data of an installed program: ../share/nocturnia from the
 // executable's folder.

@@ -35,6 +35,7 @@
 #include "dialogs/input_number.h"
 #include "dialogs/message_dialog.h"
 #include "skymap/catalogue_editor_windows.h"
+#include "reference/reference_window.h"
 #include "skymap/map_bars.h"
 #include "skymap/animation_dialog.h"
 #include "skymap/path_dialog.h"
@@ -391,7 +392,9 @@ void TForm1::CreateMenus() {
     if (!WriteSettingBool(SettingsList, QStringLiteral("Obnowlenie"), SettingsFileName, checked))
       ShowError(QString(), QStringLiteral("Не удалось записать файл\r\n") + SettingsFileName);
   });
-  add(help, "N33", QStringLiteral("Справочная информация об объектах солнечной системы..."), QKeySequence(), false);
+  QAction* reference =
+      add(help, "N33", QStringLiteral("Справочная информация об объектах солнечной системы..."), QKeySequence(), true);
+  connect(reference, &QAction::triggered, this, [this] { ShowReferenceWindow(this); });
   QAction* sources = add(help, "N34", QStringLiteral("Источники информации..."), QKeySequence(), true);
   connect(sources, &QAction::triggered, this, [] { ShowHtmlPage(QStringLiteral("Справка"), SourcesPageHtml()); });
 }

@@ -105,6 +105,8 @@ const std::vector<TShowTarget> kTargets = {
        return nullptr;
      }},
     {"sources", "Источники информации", [](TForm1& main) { return Trigger(main, "N34"); }},
+    {"reference", "Справочная информация об объектах солнечной системы",
+     [](TForm1& main) { return Trigger(main, "N33"); }},
     {"coordinate-options", "Выбор параметров (координаты за период)",
      [](TForm1& main) -> QWidget* {
        TCalculationsHost host(main);

@@ -34,5 +34,31 @@ Copyright (c) 2013 Sonia Keys, Copyright (c) 2016 Commenthol, MIT License (фа�
 licensed under CC BY 4.0; названия дополнены и исправлены, координаты переведены в радианы.
 Часовые пояса: IANA tzdata (public domain).</li>
 </ul>
+<h3>Справочная информация об объектах солнечной системы</h3>
+<ul>
+<li><b>Планеты от Меркурия до Нептуна:</b> карточки статей русской Википедии
+(<a href="https://ru.wikipedia.org/">ru.wikipedia.org</a>, начало 2023 г.; число спутников Сатурна — по объявлению
+Центра малых планет, май 2023 г.); статьи ссылаются на NASA/NSSDCA (D. R. Williams, Planetary Fact Sheets),
+отчёты рабочей группы МАС WGCCRE и JPL.</li>
+<li><b>Солнце, Луна, Плутон:</b> NASA/NSSDCA Sun Fact Sheet и Moon Fact Sheet
+(<a href="https://nssdc.gsfc.nasa.gov/planetary/factsheet/">nssdc.gsfc.nasa.gov/planetary/factsheet</a>),
+номинальные значения резолюции МАС 2015 B3, система астрономических постоянных МАС, JPL Horizons,
+тезаурус Unified Astronomy Thesaurus и карточки английской Википедии, ссылающиеся на NASA.</li>
+<li><b>Фотографии</b> (папка foto_planet) — изображения NASA, общественное достояние
+(работы федерального правительства США; NASA не одобряет и не поддерживает эту программу):
+<ul>
+<li>Солнце — NASA/GSFC/SDO;</li>
+<li>Луна — NASA/GSFC Scientific Visualization Studio;</li>
+<li>Меркурий — NASA/Johns Hopkins University Applied Physics Laboratory/Carnegie Institution of Washington;</li>
+<li>Венера — NASA/JPL-Caltech;</li>
+<li>Земля — NASA;</li>
+<li>Марс — NASA/JPL-Caltech;</li>
+<li>Юпитер — NASA, ESA, A. Simon (Goddard Space Flight Center) and M. H. Wong (University of California, Berkeley);</li>
+<li>Сатурн — NASA/JPL;</li>
+<li>Уран — NASA/JPL;</li>
+<li>Нептун — NASA/JPL;</li>
+<li>Плутон — NASA/JHUAPL/SwRI.</li>
+</ul></li>
+</ul>
 </body></html>)");
 }
