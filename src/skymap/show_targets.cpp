@@ -28,6 +28,8 @@
 #include "dialogs/system_message.h"
 #include "skymap/catalogue_editor_windows.h"
 #include "skymap/main_window.h"
+#include "notepad/notepad_window.h"
+#include "skymap/observer_settings_opener.h"
 #include "skymap/skymap_state.h"
 #include "theory_settings/theory_settings_window.h"
 
@@ -190,6 +192,17 @@ const std::vector<TShowTarget> kTargets = {
        ChooseFile(QString(), QString(), start, path);
        return nullptr;
      }},
+    {"notepad", "Блокнот",
+     [](TForm1& main) -> QWidget* {
+       auto* notepad = new TNotepad(QString(), DeltaTLines, DeltaTFileName, &main);
+       notepad->setWindowFlag(Qt::Window);
+       notepad->setAttribute(Qt::WA_DeleteOnClose);
+       notepad->show();
+       return notepad;
+     }},
+    {"delta-t", "Поправка времени dT = ET - UT", [](TForm1& main) -> QWidget* { ShowMapDeltaT(&main); return nullptr; }},
+    {"settings", "Настройки программы", [](TForm1& main) { return Trigger(main, "N2"); }},
+    {"cities", "Список городов", [](TForm1& main) -> QWidget* { ShowMapCityList(&main); return nullptr; }},
     {"logo", "Заставка",
      [](TForm1&) -> QWidget* {
        std::unique_ptr<TFormLogo> logo = CreateStartupLogo(RandomSplashNumber(), [] {}, 3);
