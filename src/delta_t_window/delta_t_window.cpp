@@ -167,7 +167,9 @@ void TDeltaTWindow::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(x, v.Y0 - 5), QPointF(x, v.Y0 + 6));
     if (k % years.labelStep == 0) {
       const QString label = QString::number(k * 100 + 2000);
-      p.drawText(QPointF(x - fm.horizontalAdvance(label) / 2.0, v.Y0 + 8 + fm.ascent()), label);
+      // The label at the ΔT axis stands left of it, clear of the ΔT labels.
+      const double left = k == 0 ? x - fm.horizontalAdvance(label) - 3 : x - fm.horizontalAdvance(label) / 2.0;
+      p.drawText(QPointF(left, v.Y0 + 8 + fm.ascent()), label);
     }
   }
   // ΔT ticks: one unit is 20 s.

@@ -28,7 +28,7 @@ TCityListWindow::TCityListWindow(TStringList& lines, const QString& fileName, do
   StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Город (населенный пункт)"),
                                           QStringLiteral("Геогр. долгота"), QStringLiteral("Геогр. широта"),
                                           QStringLiteral("Час. пояс")});
-  const int widths[4] = {200, 100, 100, 60};
+  const int widths[4] = {165, 118, 108, 60};
   for (int c = 0; c < 4; ++c) StringGrid1->setColumnWidth(c, widths[c]);
   StringGrid1->horizontalHeader()->setStretchLastSection(true);
   StringGrid1->verticalHeader()->setVisible(false);
