@@ -36,6 +36,7 @@
 #include "dialogs/message_dialog.h"
 #include "skymap/catalogue_editor_windows.h"
 #include "reference/reference_window.h"
+#include "skymap/observer_settings_opener.h"
 #include "skymap/map_bars.h"
 #include "skymap/animation_dialog.h"
 #include "skymap/path_dialog.h"
@@ -324,7 +325,8 @@ void TForm1::CreateMenus() {
   // Calculations window, the about box and the reference pages are windows
   // of their own; their items stay disabled until those windows exist.
   QMenu* service = menuBar()->addMenu(QStringLiteral("Сервис"));
-  add(service, "N2", QStringLiteral("Настройки..."), QKeySequence(Qt::Key_F4), false);
+  QAction* settings = add(service, "N2", QStringLiteral("Настройки..."), QKeySequence(Qt::Key_F4), true);
+  connect(settings, &QAction::triggered, this, [this] { ShowMapSettings([this] { ResetKeys(); Sphere(); }, this); });
   QAction* stars = add(service, "N3", QStringLiteral("Звезды..."), QKeySequence(Qt::Key_F11), true);
   connect(stars, &QAction::triggered, this, [this] { ShowStarListEditor([this] { ResetKeys(); Sphere(); }, this); });
   QAction* figures = add(service, "N4", QStringLiteral("Созвездия..."), QKeySequence(Qt::Key_F12), true);

@@ -30,6 +30,8 @@
 #include "skymap/catalogue_editor_windows.h"
 #include "skymap/main_window.h"
 #include "skymap/sky_path.h"
+#include "notepad/notepad_window.h"
+#include "skymap/observer_settings_opener.h"
 #include "skymap/skymap_state.h"
 #include "theory_settings/theory_settings_window.h"
 
@@ -223,6 +225,17 @@ const std::vector<TShowTarget> kTargets = {
     {"animation", "Движение небесных объектов", [](TForm1& main) { return Trigger(main, "N13"); }},
     {"path", "Путь объекта среди звезд", [](TForm1& main) { return Trigger(main, "N14"); }},
     {"path-mars", "Путь Марса среди звезд за 2025 год", [](TForm1& main) { return MarsPath2025(main); }},
+    {"notepad", "Блокнот",
+     [](TForm1& main) -> QWidget* {
+       auto* notepad = new TNotepad(QString(), DeltaTLines, DeltaTFileName, &main);
+       notepad->setWindowFlag(Qt::Window);
+       notepad->setAttribute(Qt::WA_DeleteOnClose);
+       notepad->show();
+       return notepad;
+     }},
+    {"delta-t", "Поправка времени dT = ET - UT", [](TForm1& main) -> QWidget* { ShowMapDeltaT(&main); return nullptr; }},
+    {"settings", "Настройки программы", [](TForm1& main) { return Trigger(main, "N2"); }},
+    {"cities", "Список городов", [](TForm1& main) -> QWidget* { ShowMapCityList(&main); return nullptr; }},
     {"logo", "Заставка",
      [](TForm1&) -> QWidget* {
        std::unique_ptr<TFormLogo> logo = CreateStartupLogo(RandomSplashNumber(), [] {}, 3);

@@ -1,0 +1,32 @@
+// One QApplication for the whole test program, created before the first test.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "common/text_messages.h"
+
+namespace {
+
+class TQtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "delta_t_window_tests";
+    static char* argv[] = {name, nullptr};
+    FApp = new QApplication(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Nocturnia"));
+  }
+  void TearDown() override {
+    delete FApp;
+    FApp = nullptr;
+  }
+
+ private:
+  QApplication* FApp = nullptr;
+};
+
+[[maybe_unused]] ::testing::Environment* const QtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new TQtEnvironment);
+
+}  // namespace
