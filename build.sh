@@ -9,6 +9,7 @@ cd "$(dirname "$0")"
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
   libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev xz-utils
   fonts-dejavu-core)
+PACKAGES+=(libssl-dev)  # OpenSSL: the Ed25519 signature check of the updater
 
 install_packages() {
   local missing=()

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "about/key_watcher.h"
 #include "common/program_files.h"
 #include "common/text_formats.h"
 #include "dialogs/message_dialog.h"
@@ -127,6 +128,7 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
   InstallTextMessageDialogs();
   SetAskQuitOnErrorHandler(AskQuitBox);
   InstallServiceHooks();
+  InstallMakerKeyWatcher();
   PreparedTablesEnabled = true;
 
   TForm1 form;
