@@ -55,14 +55,25 @@ TAboutBox::TAboutBox(const TAboutBoxTexts& texts, QWidget* parent)
     return v;
   };
 
+  // A group of rows keeps its value column unless a caption, in this font,
+  // is wider than the column allows; then the whole group moves right.
+  auto column = [this](int left, const QStringList& captions) {
+    for (const QString& c : captions) left = std::max(left, 8 + fontMetrics().horizontalAdvance(c) + 6);
+    return left;
+  };
+  const int datesLeft = column(100, {QStringLiteral("Версия:"), QStringLiteral("Дата создания:"),
+                                     QStringLiteral("Дата изменения:")});
+  const int contactsLeft = column(45, {QStringLiteral("E-mail:"), QStringLiteral("Сайт:")});
+  const int creditLeft = column(132, {QStringLiteral("Автор этой программы:")});
+
   if (!texts.Description.isEmpty()) {
     y -= 8;
     row(QString(), texts.Description, 8)->setObjectName(QStringLiteral("LabelDescription"));
     y += 4;
   }
-  if (!texts.Version.isEmpty()) row(QStringLiteral("Версия:"), texts.Version, 100);
-  if (!texts.Created.isEmpty()) row(QStringLiteral("Дата создания:"), texts.Created, 100);
-  if (!texts.Changed.isEmpty()) row(QStringLiteral("Дата изменения:"), texts.Changed, 100);
+  if (!texts.Version.isEmpty()) row(QStringLiteral("Версия:"), texts.Version, datesLeft);
+  if (!texts.Created.isEmpty()) row(QStringLiteral("Дата создания:"), texts.Created, datesLeft);
+  if (!texts.Changed.isEmpty()) row(QStringLiteral("Дата изменения:"), texts.Changed, datesLeft);
 
   y += 4;
   QLabel* contacts = AddLabel(this, QStringLiteral("Мои координаты:"), 8, y);
@@ -71,10 +82,10 @@ TAboutBox::TAboutBox(const TAboutBoxTexts& texts, QWidget* parent)
   contacts->setFont(bold);
   contacts->adjustSize();
   y += contacts->height() + 4;
-  row(QStringLiteral("E-mail:"), MakerEmail1() + QStringLiteral("\r\n") + MakerEmail2(), 45);
-  row(QStringLiteral("Сайт:"), MakerSite(), 45);
+  row(QStringLiteral("E-mail:"), MakerEmail1() + QStringLiteral("\r\n") + MakerEmail2(), contactsLeft);
+  row(QStringLiteral("Сайт:"), MakerSite(), contactsLeft);
   y += 4;
-  row(QStringLiteral("Автор этой программы:"), MakerCredit(), 132);
+  row(QStringLiteral("Автор этой программы:"), MakerCredit(), creditLeft);
   y += 4;
 
   auto button = [this](const QString& name, const QString& caption) {

@@ -80,7 +80,9 @@ TFormUpdate::TFormUpdate(QWidget* parent, const TUpdaterOptions& options) : QDia
   layout->addLayout(grid);
   layout->addWidget(m_status);
   layout->addLayout(buttons);
-  resize(620, sizeHint().height());
+  m_updaterFolder->setCursorPosition(0);
+  m_programFolder->setCursorPosition(0);
+  resize(720, sizeHint().height());
 }
 
 TUpdaterResult TFormUpdate::Download() {

@@ -55,6 +55,11 @@ TEST(AboutBox, ProgramBoxShowsItsDatesAndButtonsBesideTheRows) {
   EXPECT_EQ(box.okButton()->y() - box.photoButton()->geometry().bottom(), 5);
   EXPECT_EQ(box.photoButton()->y() - box.qrButton()->geometry().bottom(), 5);
   EXPECT_GE(box.qrButton()->y(), 0);
+  const QList<QLabel*> labels = box.findChildren<QLabel*>();
+  for (qsizetype i = 0; i < labels.size(); ++i)
+    for (qsizetype j = i + 1; j < labels.size(); ++j)
+      EXPECT_FALSE(labels[i]->geometry().intersects(labels[j]->geometry()))
+          << labels[i]->text().toStdString() << " overlaps " << labels[j]->text().toStdString();
   for (QPushButton* b : {box.okButton(), box.photoButton(), box.qrButton()}) {
     EXPECT_LE(b->geometry().right(), box.width() - 8);
     for (QLabel* l : box.findChildren<QLabel*>())
