@@ -9,14 +9,14 @@
 
 QImage QrPicture(const std::vector<std::vector<int>>& modules) {
   const int side = static_cast<int>(modules.size());
-  const int size = kQrModulePixels * (side + 2 * kQrQuietModules) + 2;
+  const int size = kQrModulePixels * (side + 2 * kQrQuietModules);
   QImage image(size, size, QImage::Format_RGB32);
   image.fill(Qt::white);
   for (int r = 0; r < side; ++r) {
-    const int y0 = 1 + kQrModulePixels * (r + kQrQuietModules);
+    const int y0 = kQrModulePixels * (r + kQrQuietModules);
     for (int c = 0; c < side; ++c) {
       if (modules[r][c] == 0) continue;
-      const int x0 = 1 + kQrModulePixels * (c + kQrQuietModules);
+      const int x0 = kQrModulePixels * (c + kQrQuietModules);
       for (int y = y0; y < y0 + kQrModulePixels; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = x0; x < x0 + kQrModulePixels; ++x) line[x] = qRgb(0, 0, 0);
@@ -31,10 +31,7 @@ TFormQR::TFormQR(const QString& text, QWidget* parent)
       m_code(QrEncode(text.toStdString(), QrByteFormUtf8, 0, 1, TQrLevel::L, kQrAutoMask)) {
   setObjectName(QStringLiteral("FormQR"));
   setWindowTitle(QStringLiteral("QR-код"));
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
+  setAutoFillBackground(true);  // the one-pixel margin is the window's background
   if (!m_code.Ok()) return;
   auto* image = new QLabel(this);
   image->setObjectName(QStringLiteral("Image1"));
@@ -42,9 +39,9 @@ TFormQR::TFormQR(const QString& text, QWidget* parent)
   image->setPixmap(QPixmap::fromImage(QrPicture(m_code.Modules)));
   image->setAttribute(Qt::WA_TransparentForMouseEvents);  // the click goes to the window
   setToolTip(image->toolTip());
-  image->move(0, 0);
+  image->move(1, 1);
   image->resize(image->pixmap().size());
-  setFixedSize(image->size());
+  setFixedSize(image->width() + 2, image->height() + 2);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));

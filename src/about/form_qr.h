@@ -15,9 +15,10 @@
 inline constexpr int kQrModulePixels = 5;
 inline constexpr int kQrQuietModules = 4;
 
-// The picture of a matrix (Modules[row][column]): a one-pixel margin, the
-// quiet zone, then module (row r, column c) as the 5 × 5 square whose top
-// left corner is x = 1 + 5·(c + 4), y = 1 + 5·(r + 4); dark black, light white.
+// The picture of a matrix (Modules[row][column]): the quiet zone, then
+// module (row r, column c) as the 5 × 5 square whose top left corner is
+// x = 5·(c + 4), y = 5·(r + 4); dark black, light white.  The window puts it
+// one pixel in from its edges.
 QImage QrPicture(const std::vector<std::vector<int>>& modules);
 
 class TFormQR : public QWidget {

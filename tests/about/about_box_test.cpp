@@ -113,7 +113,7 @@ TEST(AboutBox, QrButtonShowsTheCodeOfTheContactCardDrawnRowByRow) {
   for (int r = 0; r < side; ++r)
     for (int c = 0; c < side; ++c) transposed[r][c] = expected.Modules[c][r];
   EXPECT_NE(transposed, expected.Modules);
-  for (int x = 0; x < picture.width(); ++x) EXPECT_EQ(qGray(picture.pixel(x, 10)), 255);
+  for (int x = 1; x < picture.width() - 1; ++x) EXPECT_EQ(qGray(picture.pixel(x, 10)), 255);
 
   QTest::mouseClick(qr, Qt::LeftButton, {}, QPoint(50, 50));
   QApplication::processEvents();
