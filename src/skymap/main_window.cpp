@@ -16,6 +16,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "about/about_box.h"
 #include "catalogs/constellation_lines.h"
 #include "common/program_files.h"
 #include "common/settings_store.h"
@@ -46,6 +47,7 @@
 #include "skymap/skymap_state.h"
 #include "skymap/sources_page.h"
 #include "theories/service/compute_object_coordinates.h"
+#include "updater/update_window.h"
 
 namespace {
 
@@ -386,13 +388,15 @@ void TForm1::CreateMenus() {
   connect(other, &QAction::triggered, this, [this] { AskZoom(); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
-  add(help, "N31", QStringLiteral("О программе..."), QKeySequence(Qt::Key_F1), false);
+  QAction* about = add(help, "N31", QStringLiteral("О программе..."), QKeySequence(Qt::Key_F1), true);
+  connect(about, &QAction::triggered, this, [this] { ShowAboutBox(this); });
   m_updateAction = add(help, "N32", QStringLiteral("Обновление программы..."), QKeySequence(), true);
   m_updateAction->setCheckable(true);
-  connect(m_updateAction, &QAction::triggered, this, [](bool checked) {
+  connect(m_updateAction, &QAction::triggered, this, [this](bool checked) {
     Obnowlenie = checked;
     if (!WriteSettingBool(SettingsList, QStringLiteral("Obnowlenie"), SettingsFileName, checked))
       ShowError(QString(), QStringLiteral("Не удалось записать файл\r\n") + SettingsFileName);
+    if (checked) ShowUpdateWindow(this);
   });
   QAction* reference =
       add(help, "N33", QStringLiteral("Справочная информация об объектах солнечной системы..."), QKeySequence(), true);
@@ -514,10 +518,9 @@ void TForm1::HandOffToUpdater() {
                   .arg(exe, QApplication::applicationDisplayName(), QString::fromLatin1(kReleaseSize),
                        QString::fromLatin1(kReleaseDate)));
   SaveListFile(InternetList, InternetFileName);
-  // The updater is a separate program; it is started only if it is there,
-  // never fetched.
-  if (Obnowlenie && QFileInfo(UpdaterFileName).isExecutable())
-    QProcess::startDetached(UpdaterFileName, {QStringLiteral("/hide")});
+  // The updater is a separate program; it is started only if it is there
+  // and its signature still verifies, never fetched here.
+  if (Obnowlenie && QFileInfo(UpdaterFileName).isExecutable()) StartUpdater(UpdaterFileName, {QStringLiteral("/hide")});
 }
 
 // ---------------------------------------------------------------------------

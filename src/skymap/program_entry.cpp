@@ -10,11 +10,14 @@
 #include <cstdio>
 #include <memory>
 
+#include "about/about_box.h"
+#include "about/key_watcher.h"
 #include "common/program_files.h"
 #include "common/text_formats.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/startup_logo.h"
 #include "dialogs/text_message_dialogs.h"
+#include "notepad/notepad_window.h"
 #include "skymap/skymap_state.h"
 #include "skymap/main_window.h"
 #include "skymap/map_export.h"
@@ -203,6 +206,8 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
   InstallTextMessageDialogs();
   SetAskQuitOnErrorHandler(AskQuitBox);
   InstallServiceHooks();
+  InstallMakerKeyWatcher();
+  SetNotepadAboutHandler([](QWidget* parent) { ShowAboutBox(parent); });
   PreparedTablesEnabled = true;
 
   TForm1 form;

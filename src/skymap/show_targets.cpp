@@ -12,6 +12,10 @@
 
 #include <cstdio>
 
+#include "about/about_box.h"
+#include "about/form_qr.h"
+#include "about/maker_window.h"
+#include "about/photo_window.h"
 #include "calculations/calculations_window.h"
 #include "calculations/coordinate_options_dialog.h"
 #include "calculations/elongation_step_dialog.h"
@@ -34,6 +38,7 @@
 #include "skymap/observer_settings_opener.h"
 #include "skymap/skymap_state.h"
 #include "theory_settings/theory_settings_window.h"
+#include "updater/update_window.h"
 
 namespace {
 
@@ -242,6 +247,14 @@ const std::vector<TShowTarget> kTargets = {
        logo->Vis(1);
        return nullptr;
      }},
+    {"about", "О программе", [](TForm1& main) { return Trigger(main, "N31"); }},
+    {"photo", "Мое фото!", [](TForm1& main) -> QWidget* { ShowPhotoWindow(&main); return nullptr; }},
+    {"qr", "QR-код",
+     [](TForm1& main) -> QWidget* {
+       return ShowFormQR(ContactCardText(QApplication::applicationDisplayName()), &main);
+     }},
+    {"maker", "Окно разработчиков", [](TForm1&) -> QWidget* { return ShowMakerWindow(); }},
+    {"update", "Обновление программ", [](TForm1& main) -> QWidget* { ShowUpdateWindow(&main); return nullptr; }},
 };
 
 }  // namespace
