@@ -37,7 +37,7 @@ TEST(CalculatorWindows, EachIsCreatedByItsName) {
     w->show();
     EXPECT_TRUE(w->grab().save(out.filePath(name + QStringLiteral(".png"))));
   }
-  EXPECT_EQ(CreateCalculatorWindow(QStringLiteral("kepler")), nullptr);
+  EXPECT_EQ(CreateCalculatorWindow(QStringLiteral("no-such-window")), nullptr);
 }
 
 TEST(CalculatorWindows, JulianDays) {
