@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <QTest>
 
 #include <algorithm>
@@ -38,7 +39,7 @@ TEST(KeplerWindow, LawsSwitchControlsAndDrawing) {
   f.show();
   ASSERT_EQ(f.ComboBox1->count(), 3);
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Законы Кеплера"));
-  EXPECT_EQ(f.Label1->text(), Local(QStringLiteral("Большая полуось, a = 15.0 а.е.")));
+  EXPECT_EQ(f.Label1->text(), QStringLiteral("Большая полуось, a = ") + Local(QStringLiteral("15.0")) + QStringLiteral(" а.е."));
   EXPECT_EQ(f.Label2->text(), Local(QStringLiteral("Эксцентриситет, e = 0.45")));
   EXPECT_EQ(f.Timer1->interval(), 30);
   EXPECT_TRUE(f.Panel1->isVisibleTo(&f));
@@ -66,7 +67,7 @@ TEST(KeplerWindow, LawsSwitchControlsAndDrawing) {
   f.FirstLawBoxes[0]->setChecked(true);
   f.TrackBar1->setValue(1);
   f.TrackBar2->setValue(99);
-  EXPECT_EQ(f.Label1->text(), Local(QStringLiteral("Большая полуось, a = 0.1 а.е.")));
+  EXPECT_EQ(f.Label1->text(), QStringLiteral("Большая полуось, a = ") + Local(QStringLiteral("0.1")) + QStringLiteral(" а.е."));
   for (int i = 0; i < 359; ++i) f.Timer1Timer();
   EXPECT_NEAR(a.MeanAnomaly(), 0, 1e-9);
 
@@ -146,7 +147,7 @@ TEST(KeplerWindow, PanelsDrawTheSolversAnswers) {
   p1->Edits[0]->setText(Local(QStringLiteral("17.8")));
   p1->Edits[1]->setText(Local(QStringLiteral("0.967")));
   Paint(p1);
-  EXPECT_TRUE(p1->DrawnTexts.contains(Local(QStringLiteral("c = 17.2126; Q = 35.0126; q = 0.5874."))));
+  EXPECT_TRUE(p1->DrawnTexts.contains(Local(QStringLiteral("c = 17.2126; Q = 35.0126; q = 0.5874")) + QStringLiteral(".")));
   p1->CheckBoxes[flA]->click();
   p1->CheckBoxes[flC]->click();
   p1->Edits[0]->setText(Local(QStringLiteral("0.5")));
@@ -198,7 +199,7 @@ TEST(FormulaPainter, FractionsAndRootsAreTallerThanALine) {
   EXPECT_LT(frac.Width, QFontMetrics(fp.Font()).horizontalAdvance(QStringLiteral("e = c / a")));
   // The chosen font has Greek and Cyrillic letters.
   const QFontMetrics fm(fp.Font());
-  for (QChar c : QStringLiteral("θΔЭю")) EXPECT_TRUE(fm.inFont(c)) << c.unicode();
+  for (QChar c : QStringLiteral("θΔЭю")) EXPECT_TRUE(fm.inFont(c)) << int(c.unicode());
 }
 
 }  // namespace

@@ -136,8 +136,8 @@ TEST(CalculatorWindows, CalculationsMenuOpensThem) {
     if (a->isEnabled()) a->trigger();
   EXPECT_EQ(opened, (QStringList{QStringLiteral("julian-days"), QStringLiteral("conversion"),
                                  QStringLiteral("geocentric"), QStringLiteral("culmination"),
-                                 QStringLiteral("synodic"), QStringLiteral("refraction"),
-                                 QStringLiteral("magnitudes")}));
+                                 QStringLiteral("synodic"), QStringLiteral("kepler"),
+                                 QStringLiteral("refraction"), QStringLiteral("magnitudes")}));
   EXPECT_TRUE(form.N17->isEnabled());
 
   // "Сравнение теорий": the question, the object, then the report.
