@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -117,10 +118,12 @@ TForm24::TForm24(QWidget* parent) : QDialog(parent), animation_(std::make_unique
   Timer1->setInterval(30);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
-  // The whole work area.
+  // The whole work area, the title bar included: the client is the area
+  // less the title bar's height.
   QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
-  resize(std::max(area.width(), 1024), std::max(area.height(), 720));
+  const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  resize(area.width(), std::max(kTopBar + 100, area.height() - titleBar));
   move(area.topLeft());
   LayOut();
   FormChange();
