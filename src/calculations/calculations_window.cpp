@@ -232,11 +232,10 @@ void TForm7::BuildMenu() {
                                 QStringLiteral("Законы Кеплера..."),
                                 QStringLiteral("Атмосферная рефракция..."),
                                 QStringLiteral("Звездные величины...")};
-  // The windows of the items, by their names; the Kepler workshop is not
-  // part of the program yet.
+  // The windows of the items, by their names.
   const QStringList windows = {QStringLiteral("julian-days"), QStringLiteral("conversion"),
                                QStringLiteral("geocentric"),  QStringLiteral("culmination"),
-                               QStringLiteral("synodic"),     QString(),
+                               QStringLiteral("synodic"),     QStringLiteral("kepler"),
                                QStringLiteral("refraction"),  QStringLiteral("magnitudes")};
   for (int i = 0; i < captions.size(); ++i) {
     QAction* a = calculators->addAction(captions[i]);

@@ -4,6 +4,7 @@
 #include "calculators/culmination_window.h"
 #include "calculators/geocentric_window.h"
 #include "calculators/julian_days_window.h"
+#include "calculators/kepler_window.h"
 #include "calculators/magnitudes_window.h"
 #include "calculators/refraction_window.h"
 #include "calculators/synodic_period_window.h"
@@ -15,18 +16,19 @@ std::unique_ptr<QDialog> CreateSynodicPeriodWindow(QWidget* parent) { return std
 std::unique_ptr<QDialog> CreateCulminationWindow(QWidget* parent) { return std::make_unique<TForm26>(parent); }
 std::unique_ptr<QDialog> CreateGeocentricWindow(QWidget* parent) { return std::make_unique<TForm13>(parent); }
 std::unique_ptr<QDialog> CreateConversionWindow(QWidget* parent) { return std::make_unique<TForm14>(parent); }
+std::unique_ptr<QDialog> CreateKeplerWindow(QWidget* parent) { return std::make_unique<TForm24>(parent); }
 
 QStringList CalculatorWindowNames() {
   return {QStringLiteral("julian-days"), QStringLiteral("refraction"), QStringLiteral("magnitudes"),
           QStringLiteral("synodic"),     QStringLiteral("culmination"), QStringLiteral("geocentric"),
-          QStringLiteral("conversion")};
+          QStringLiteral("conversion"),  QStringLiteral("kepler")};
 }
 
 std::unique_ptr<QDialog> CreateCalculatorWindow(const QString& name, QWidget* parent) {
   using TFactory = std::unique_ptr<QDialog> (*)(QWidget*);
   static const TFactory factories[] = {CreateJulianDaysWindow,    CreateRefractionWindow, CreateMagnitudesWindow,
                                        CreateSynodicPeriodWindow, CreateCulminationWindow, CreateGeocentricWindow,
-                                       CreateConversionWindow};
+                                       CreateConversionWindow, CreateKeplerWindow};
   const qsizetype i = CalculatorWindowNames().indexOf(name);
   if (i < 0) return nullptr;
   return factories[i](parent);

@@ -17,9 +17,10 @@ std::unique_ptr<QDialog> CreateSynodicPeriodWindow(QWidget* parent = nullptr);
 std::unique_ptr<QDialog> CreateCulminationWindow(QWidget* parent = nullptr);
 std::unique_ptr<QDialog> CreateGeocentricWindow(QWidget* parent = nullptr);
 std::unique_ptr<QDialog> CreateConversionWindow(QWidget* parent = nullptr);
+std::unique_ptr<QDialog> CreateKeplerWindow(QWidget* parent = nullptr);
 
 // The names of the windows ("julian-days", "refraction", "magnitudes",
-// "synodic", "culmination", "geocentric", "conversion") and the window of a
+// "synodic", "culmination", "geocentric", "conversion", "kepler") and the window of a
 // name (null for an unknown name).
 QStringList CalculatorWindowNames();
 std::unique_ptr<QDialog> CreateCalculatorWindow(const QString& name, QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
@@ -184,6 +185,25 @@ const std::vector<TShowTarget> kTargets = {
     {"conversion", "Преобразование одних координат в другие",
      [](TForm1& main) -> QWidget* {
        CreateCalculatorWindow(QStringLiteral("conversion"), &main)->exec();
+       return nullptr;
+     }},
+    {"kepler", "Законы Кеплера",
+     [](TForm1& main) -> QWidget* {
+       CreateCalculatorWindow(QStringLiteral("kepler"), &main)->exec();
+       return nullptr;
+     }},
+    {"kepler-2", "Законы Кеплера: второй закон",
+     [](TForm1& main) -> QWidget* {
+       std::unique_ptr<QDialog> w = CreateCalculatorWindow(QStringLiteral("kepler"), &main);
+       if (auto* c = w->findChild<QComboBox*>(QStringLiteral("ComboBox1"))) c->setCurrentIndex(1);
+       w->exec();
+       return nullptr;
+     }},
+    {"kepler-3", "Законы Кеплера: третий закон",
+     [](TForm1& main) -> QWidget* {
+       std::unique_ptr<QDialog> w = CreateCalculatorWindow(QStringLiteral("kepler"), &main);
+       if (auto* c = w->findChild<QComboBox*>(QStringLiteral("ComboBox1"))) c->setCurrentIndex(2);
+       w->exec();
        return nullptr;
      }},
     {"stars", "Список звезд", [](TForm1& main) -> QWidget* { ShowStarListEditor([] {}, &main); return nullptr; }},

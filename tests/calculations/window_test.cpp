@@ -90,8 +90,8 @@ TEST(Form7, DefaultsOfTheControls) {
   EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
   EXPECT_EQ(f.Memo1->font().pixelSize(), 13);
   EXPECT_EQ(f.CalculatorItems.size(), 8);
-  // Every calculator but the Kepler workshop ("Законы Кеплера...") opens its window.
-  for (QAction* a : f.CalculatorItems) EXPECT_EQ(a->isEnabled(), a->objectName() != u"N26"_s) << a->text().toStdString();
+  // Every calculator opens its window.
+  for (QAction* a : f.CalculatorItems) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
   EXPECT_TRUE(f.N12->isEnabled());
   for (QAction* a : {f.N14, f.N151, f.N152, f.N153, f.N154, f.N16}) EXPECT_TRUE(a->isEnabled());
   EXPECT_TRUE(f.N17->isEnabled());

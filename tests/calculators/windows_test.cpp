@@ -37,7 +37,7 @@ TEST(CalculatorWindows, EachIsCreatedByItsName) {
     w->show();
     EXPECT_TRUE(w->grab().save(out.filePath(name + QStringLiteral(".png"))));
   }
-  EXPECT_EQ(CreateCalculatorWindow(QStringLiteral("kepler")), nullptr);
+  EXPECT_EQ(CreateCalculatorWindow(QStringLiteral("no-such-window")), nullptr);
 }
 
 TEST(CalculatorWindows, JulianDays) {
@@ -136,8 +136,8 @@ TEST(CalculatorWindows, CalculationsMenuOpensThem) {
     if (a->isEnabled()) a->trigger();
   EXPECT_EQ(opened, (QStringList{QStringLiteral("julian-days"), QStringLiteral("conversion"),
                                  QStringLiteral("geocentric"), QStringLiteral("culmination"),
-                                 QStringLiteral("synodic"), QStringLiteral("refraction"),
-                                 QStringLiteral("magnitudes")}));
+                                 QStringLiteral("synodic"), QStringLiteral("kepler"),
+                                 QStringLiteral("refraction"), QStringLiteral("magnitudes")}));
   EXPECT_TRUE(form.N17->isEnabled());
 
   // "Сравнение теорий": the question, the object, then the report.
