@@ -84,10 +84,10 @@ const std::array<QColor, 16>& SectorPalette() {
   return palette;
 }
 
-TKeplerAnimation::TKeplerAnimation() : random_(std::random_device{}()) {
+TKeplerAnimation::TKeplerAnimation()
+    : random_(std::random_device{}()), sun_(64, 64, QImage::Format_ARGB32_Premultiplied) {
   // The rayed Sun: a disc of radius 10 and 360 rays between 10 and 30
   // pixels long, their length going round with a period of 24°.
-  sun_ = QImage(64, 64, QImage::Format_ARGB32_Premultiplied);
   sun_.fill(Qt::transparent);
   QPainter p(&sun_);
   p.setRenderHint(QPainter::Antialiasing);
