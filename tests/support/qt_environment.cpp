@@ -1,9 +1,9 @@
-// One QApplication for the whole test program, created before the first test.
+// One QApplication for a whole windowed test program, created before the
+// first test and deleted after the last.  Test programs that draw windows
+// link the object library nocturnia_test_qt_app instead of a copy of this.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-
-#include "common/text_messages.h"
 
 namespace {
 
@@ -12,10 +12,11 @@ class TQtEnvironment : public ::testing::Environment {
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
-    static char name[] = "delta_t_window_tests";
+    static char name[] = "nocturnia_tests";
     static char* argv[] = {name, nullptr};
     FApp = new QApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nocturnia"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Nocturnia"));
   }
   void TearDown() override {
     delete FApp;
