@@ -8,6 +8,7 @@
 #include "common/text_messages.h"
 #include "common/text_numbers.h"
 #include "core/delta_t.h"
+#include "theories/service/fitted_years.h"
 
 namespace {
 
@@ -96,4 +97,11 @@ void UsePresentMoment(TCalcInput& input, const QDateTime& localNow, double utc) 
 
 double CalcDeltaT(bool automatic, double fixedSeconds, double jd) {
   return automatic ? DeltaTAt(jd) : fixedSeconds;
+}
+
+QStringList FarMomentLines(const TCalcInput& input) {
+  if (WithinFittedYears(input.StartJD) && WithinFittedYears(input.EndJD)) return {};
+  return {QStringLiteral("Внимание: момент вне -4000...+8000 гг., на которых построены теории движения; "
+                         "положения за этими пределами - экстраполяция, их точность неизвестна."),
+          QString()};
 }

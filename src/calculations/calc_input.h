@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // Julian days here are of local midnight (StartDate, EndDate) or in UT
 // (StartJD, EndJD); times are fractions of a day.
@@ -52,3 +53,8 @@ void UsePresentMoment(TCalcInput& input, const QDateTime& localNow, double utc);
 // Delta T (s) of a report line: the table's value for jd when automatic,
 // otherwise the fixed number from the window.
 double CalcDeltaT(bool automatic, double fixedSeconds, double jd);
+
+// The lines a report starts with when its start or end lies outside the
+// years the theories were fitted over (-4000 .. +8000): a warning that the
+// positions there are extrapolations, and an empty line; none otherwise.
+QStringList FarMomentLines(const TCalcInput& input);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -411,9 +412,11 @@ void TForm7::MemoSave(const QString& title) {
   // report was cut short, so no file and no editor.
   if (!CheckBox3->isChecked() || QuitChosen()) return;
   const QString fileName = ReportFileName(title, Now());
-  // As in the original, a failed write is not reported: the editor then
-  // shows that there is no such file.
-  SaveReportFile(ReportLines, fileName);
+  // A failed write is said, and no editor opens on a file that is not there.
+  if (!SaveReportFile(ReportLines, fileName)) {
+    ErrorBox(QStringLiteral("Не удалось записать файл отчета:\r\n") + QDir::toNativeSeparators(fileName));
+    return;
+  }
   if (OpenReportFile) OpenReportFile(fileName);
 }
 
@@ -428,6 +431,8 @@ void TForm7::ClearOutput(bool bothScrollBars) {
   Memo1->clear();
   Memo1->setLineWrapMode(bothScrollBars ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
   Memo1->setHorizontalScrollBarPolicy(bothScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  // Far outside the theories' years the report still runs, but says so.
+  for (const QString& s : FarMomentLines(Input)) MemoAdd(s);
 }
 
 TReportSink TForm7::Sink() {

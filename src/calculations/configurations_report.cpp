@@ -4,6 +4,7 @@
 
 #include "calculations/elongation_geometry.h"
 #include "calculations/elongation_report.h"
+#include "calculations/long_run_guard.h"
 #include "calculations/report_format.h"
 #include "core/astro_constants.h"
 #include "core/event_search.h"
@@ -30,7 +31,11 @@ QStringList BuildConfigurationsReport(const TConfigurationsReportInput& in, cons
   const auto inSpan = [&c](double jd) { return jd >= c.StartJD && jd <= c.EndJD; };
   const auto when = [&](double jd) { return ReportDateTimeText(jd + c.TimeZone / 24, true, in.WithWeekday); };
 
-  for (int b = obMercury; b <= obPluto; ++b) {
+  // Eight planets, each stepped a day at a time over the span.
+  TLongRunGuard guard(sink, 0, 8 * (c.EndJD - c.StartJD + 2), 1);
+  long long done = 0;
+  bool stopped = false;
+  for (int b = obMercury; b <= obPluto && !stopped; ++b) {
     if (b == obEarth) continue;
     const TBody body = static_cast<TBody>(b);
     const bool inner = body == obMercury || body == obVenus;
@@ -103,8 +108,12 @@ QStringList BuildConfigurationsReport(const TConfigurationsReportInput& in, cons
       em = e0;
       t0 = tp;
       e0 = ep;
-      SinkProcessEvents(sink);
-    } while (tp <= c.EndJD);
+      if (!SinkProcessEvents(sink)) stopped = true;
+      if (!stopped && guard.AfterLine(++done)) {
+        for (const QString& s : guard.StopLines()) add(s);
+        stopped = true;
+      }
+    } while (tp <= c.EndJD && !stopped);
     add(QString());
   }
   add(QStringLiteral("В скобках указаны значения элонгаций."));

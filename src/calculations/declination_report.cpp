@@ -1,6 +1,7 @@
 #include "calculations/declination_report.h"
 
 #include "calculations/coordinates_report.h"
+#include "calculations/long_run_guard.h"
 #include "calculations/report_format.h"
 #include "core/event_search.h"
 #include "theories/service/compute_object_coordinates.h"
@@ -35,6 +36,8 @@ QStringList BuildDeclinationReport(const TDeclinationReportInput& in, const TRep
   double fm = declination(tm), f0 = declination(t0);
   bool skip = false;
   double tp = t0;
+  TLongRunGuard guard(sink, t0, c.EndJD, 1);
+  long long done = 0;
   do {
     tp = t0 + 1;
     const double fp = declination(tp);
@@ -52,7 +55,11 @@ QStringList BuildDeclinationReport(const TDeclinationReportInput& in, const TRep
     fm = f0;
     t0 = tp;
     f0 = fp;
-    SinkProcessEvents(sink);
+    if (!SinkProcessEvents(sink)) break;
+    if (guard.AfterLine(++done)) {
+      for (const QString& s : guard.StopLines()) add(s);
+      break;
+    }
   } while (tp <= c.EndJD);
   return lines;
 }

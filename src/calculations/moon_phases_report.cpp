@@ -1,5 +1,6 @@
 #include "calculations/moon_phases_report.h"
 
+#include "calculations/long_run_guard.h"
 #include "calculations/report_format.h"
 #include "common/text_numbers.h"
 #include "core/delta_t.h"
@@ -49,6 +50,9 @@ QStringList BuildMoonPhasesReport(const TMoonPhasesReportInput& in, const TRepor
   const double to = c.EndDate + c.EndTime + 1.0 / 86400.0;
   int phase = 0;
   double guess = c.StartDate - 35;
+  // One step per phase, a quarter of the synodic month apart.
+  TLongRunGuard guard(sink, guess, c.EndDate, 29.530588853 / 4);
+  long long done = 0;
   do {
     const TMoonPhase found = FindMoonPhase(in.TheoryPlanet, in.TheoryMoon, phase, guess);
     const double local = found.Jd + c.TimeZone / 24;
@@ -68,6 +72,10 @@ QStringList BuildMoonPhasesReport(const TMoonPhasesReportInput& in, const TRepor
     }
     phase = NextPhase(phase);
     if (!SinkProcessEvents(sink)) break;
+    if (guard.AfterLine(++done)) {
+      for (const QString& s : guard.StopLines()) add(s);
+      break;
+    }
   } while (c.EndDate >= guess);
   return lines;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "calculations/long_run_guard.h"
 #include "calculations/report_format.h"
 #include "common/text_numbers.h"
 #include "core/astro_constants.h"
@@ -116,6 +117,8 @@ QStringList BuildPerihelionReport(const TPerihelionReportInput& in, const TRepor
   double fm = distance(tm), f0 = distance(t0);
   int printed = 0;
   bool skip = false;
+  TLongRunGuard guard(sink, t0, c.EndJD, 1);
+  long long done = 0;
   do {
     const double tp = t0 + 1;
     const double fp = distance(tp);
@@ -157,7 +160,11 @@ QStringList BuildPerihelionReport(const TPerihelionReportInput& in, const TRepor
     fm = f0;
     t0 = tp;
     f0 = fp;
-    SinkProcessEvents(sink);
+    if (!SinkProcessEvents(sink)) break;
+    if (guard.AfterLine(++done)) {
+      for (const QString& s : guard.StopLines()) add(s);
+      break;
+    }
     if (printed < 2 && t0 > giveUp) {
       add(QString());
       add(QStringLiteral("Поиск прекращен: за %1 лет после конечной даты не найдено второго экстремума расстояния.")

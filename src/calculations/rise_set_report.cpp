@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calculations/long_run_guard.h"
 #include "calculations/report_format.h"
 #include "common/text_dates.h"
 #include "theories/events/body_daily_events.h"
@@ -33,6 +34,9 @@ QStringList BuildRiseSetReport(const TRiseSetReportInput& in, const TReportSink&
   // k: Julian day number of the local date's noon.
   const double first = std::nearbyint(in.Input.StartDate + 0.5);
   const double last = std::nearbyint(in.Input.EndDate + 0.5);
+  // A span of centuries asks, after five seconds, whether to go on.
+  TLongRunGuard guard(sink, first, last, 1);
+  long long done = 0;
   for (double k = first; k <= last; k += 1) {
     const double jd0 = k - 0.5 - in.Input.TimeZone / 24;
     const TDailyEvents e = DailyEventsOfBody(in.Options, in.Object.Body, in.Object.StarDec, in.Object.StarRA,
@@ -40,6 +44,10 @@ QStringList BuildRiseSetReport(const TRiseSetReportInput& in, const TReportSink&
     if (days) days->push_back({k, e});
     add(JulianDateText(k, QString(), false, in.WithWeekday) + QStringLiteral("  ") + EventCells(in.Mode, 12, e));
     if (!SinkProcessEvents(sink)) break;
+    if (guard.AfterLine(++done)) {
+      for (const QString& s : guard.StopLines()) add(s);
+      break;
+    }
   }
   return lines;
 }

@@ -39,8 +39,8 @@ bool ParseSettingInteger(const QString& text, qint64& value) {
 }
 
 QSettings& UserSettings() {
-  // Named after the program file, like the per-user key of the original
-  // Windows build; QSettings picks the platform's own store.
+  // Named after the program file, as a per-user registry key would be on
+  // Windows; QSettings picks the platform's own store.
   const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
   static QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Nocturnia"),
                             exe.isEmpty() ? QStringLiteral("nocturnia") : exe);

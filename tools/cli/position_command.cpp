@@ -15,6 +15,7 @@
 #include "core/bodies.h"
 #include "core/delta_t.h"
 #include "theories/service/compute_object_coordinates.h"
+#include "theories/service/fitted_years.h"
 
 const char* const kPositionUsage =
     "nocturnia-cli position --body NAME --jd JD_UT\n"
@@ -79,6 +80,14 @@ int RunPositionCommand(const std::vector<std::string>& args) {
 
   std::string out = "{\"body\": \"" + std::string(CliBodyAlias(body)) + "\"";
   out += ", \"jd\": " + JsonNumber(jd) + ", \"delta_t\": " + JsonNumber(deltaT);
+  // Far outside the fitted years the numbers are finite but meaningless.
+  if (!WithinFittedYears(jd)) {
+    const char* const warning =
+        "the moment lies outside the years -4000..+8000 the theories were fitted over; the position is an "
+        "extrapolation";
+    std::cerr << "nocturnia-cli position: warning: " << warning << "\n";
+    out += ", \"warning\": \"" + std::string(warning) + "\"";
+  }
   out += ", \"helio\": {\"lon_deg\": " + JsonNumber(helio.phi * kCliDeg) + ", \"lat_deg\": " +
          JsonNumber(helio.theta * kCliDeg) + ", \"r\": " + JsonNumber(helio.r) + ", \"x\": " + JsonNumber(helio.x) +
          ", \"y\": " + JsonNumber(helio.y) + ", \"z\": " + JsonNumber(helio.z) + "}";

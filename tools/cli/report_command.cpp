@@ -35,6 +35,9 @@ const char* const kReportUsage =
     "                     declination|elongation|elongation-span|configurations\n"
     "    --lat DEG --lon DEG_EAST --utc HOURS --start \"DD.MM.YYYY[ HH:MM:SS]\"\n"
     "    [--end \"DD.MM.YYYY[ HH:MM:SS]\"] [--delta-t SECONDS|auto] [--weekday 0|1]\n"
+    "    [--max-seconds S]  (a report stepping over the span and estimated, after\n"
+    "    its first 5 s, to run longer stops there, its lines saying so, exit status 1;\n"
+    "    default 60)\n"
     "    [--format text|csv]  (csv: a header row, one event per row, ISO 8601 local\n"
     "    times with the zone offset, angles in decimal degrees;\n"
     "    rise-set, moon-phases, declination, configurations)\n"
@@ -42,7 +45,7 @@ const char* const kReportUsage =
     "  coordinates:       [--mode culmination|maxmin]  (at the start moment)\n"
     "  coordinates-span:  --object NAME [--helio COLS] [--geo COLS] [--hor COLS]\n"
     "                     [--brackets 0|1] [--step-days N] [--step-time HH:MM:SS]\n"
-    "                     [--rad 0..15] [--ae 0..15] [--km 0..15] [--max-seconds S]\n"
+    "                     [--rad 0..15] [--ae 0..15] [--km 0..15]\n"
     "    COLS: none, or a comma list of phi,a1,theta,a2,r,a3,x,a4,y,a5,z,a6\n"
     "    (default: --geo phi,theta,r and no other columns)\n"
     "  moon-phases:       [--phases new,first,full,last]\n"
@@ -51,11 +54,9 @@ const char* const kReportUsage =
     "                     (defaults: au, no km, brackets, both columns, --ae 14 --km 9)\n"
     "  declination:       --object NAME\n"
     "  elongation:        (at the start moment)\n"
-    "  elongation-span:   --object NAME [--step \"D HH:MM:SS\"] [--columns COLS] [--max-seconds S]\n"
+    "  elongation-span:   --object NAME [--step \"D HH:MM:SS\"] [--columns COLS]\n"
     "    COLS: a comma list of elongation,phase-angle,phase,longitude-difference\n"
     "    (default: all four; the step defaults to one day, at least one second)\n"
-    "    --max-seconds: a report estimated (after 5 s) to run longer stops there\n"
-    "    with its lines saying so and exit status 1 (default 60)\n"
     "  configurations:    (Mercury .. Pluto over the span)\n"
     "  theory-comparison: --object NAME|all --jd JD [--utc HOURS] [--weekday 0|1]\n"
     "                     [--program-folder DIR] [--theory-folder vsop87|vsop2010|vsop2013|elp82b=DIR ...]\n"
@@ -251,9 +252,10 @@ int RunTheoryComparison(const std::vector<std::string>& args) {
     else if (name == "elp82b") in.Folders.Elp82b = dir;
     else throw TUsageError("option --theory-folder: unknown theory '" + name + "' (vsop87, vsop2010, vsop2013, elp82b)");
   }
+  in.Input.EndJD = in.Input.StartJD;
   const QStringList lines = BuildTheoryComparisonReport(in);
   if (!CheckCliTheoryError()) return 1;
-  PrintReportLines(lines);
+  PrintReportLines(FarMomentLines(in.Input) + lines);
   return 0;
 }
 
@@ -267,7 +269,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
   const std::string kind = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (kind == "theory-comparison") return RunTheoryComparison(rest);
-  std::vector<std::string> known = {"lat", "lon", "utc", "start", "end", "delta-t", "weekday", "format"};
+  std::vector<std::string> known = {"lat", "lon", "utc", "start", "end", "delta-t", "weekday", "format", "max-seconds"};
   for (const std::string& n : TheoryOptionNames()) known.push_back(n);
   if (kind == "rise-set") {
     known.insert(known.end(), {"object", "mode"});
@@ -275,7 +277,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     known.insert(known.end(), {"mode"});
   } else if (kind == "coordinates-span") {
     known.insert(known.end(), {"object", "helio", "geo", "hor", "brackets", "step-days", "step-time", "rad", "ae",
-                               "km", "max-seconds"});
+                               "km"});
   } else if (kind == "moon-phases") {
     known.insert(known.end(), {"phases"});
   } else if (kind == "perihelion") {
@@ -283,7 +285,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
   } else if (kind == "declination") {
     known.insert(known.end(), {"object"});
   } else if (kind == "elongation-span") {
-    known.insert(known.end(), {"object", "step", "columns", "max-seconds"});
+    known.insert(known.end(), {"object", "step", "columns"});
   } else if (kind != "elongation" && kind != "configurations") {
     throw TUsageError("unknown report '" + kind +
                       "' (rise-set, coordinates, coordinates-span, moon-phases, perihelion, declination, elongation, "
@@ -336,7 +338,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Object.Body != obMoon, in.Object.Body == obMoon))
       return 1;
     std::vector<TRiseSetDay> days;
-    lines = BuildRiseSetReport(in, {}, &days);
+    lines = BuildRiseSetReport(in, sink, &days);
     if (csv) lines = RiseSetCsv(in, days);
   } else if (kind == "coordinates") {
     TCoordinatesReportInput in;
@@ -397,7 +399,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, object.Body != obMoon, object.Body == obMoon))
       return 1;
-    lines = BuildPerihelionReport(in);
+    lines = BuildPerihelionReport(in, sink);
   } else if (kind == "declination") {
     TDeclinationReportInput in;
     in.Input = input;
@@ -409,7 +411,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Body != obMoon, in.Body == obMoon)) return 1;
     std::vector<TDeclinationRow> rows;
-    lines = BuildDeclinationReport(in, {}, &rows);
+    lines = BuildDeclinationReport(in, sink, &rows);
     if (csv) lines = DeclinationCsv(in, rows);
   } else if (kind == "elongation") {
     TElongationReportInput in;
@@ -445,7 +447,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, true, false)) return 1;
     std::vector<TConfigurationRow> rows;
-    lines = BuildConfigurationsReport(in, {}, &rows);
+    lines = BuildConfigurationsReport(in, sink, &rows);
     if (csv) lines = ConfigurationsCsv(in, rows);
   } else {
     TMoonPhasesReportInput in;
@@ -458,10 +460,15 @@ int RunReportCommand(const std::vector<std::string>& args) {
     LoadCliDeltaT(folder);
     if (!PrepareCliService(opt, options, folder, input.TimeZone, true, true)) return 1;
     std::vector<TMoonPhaseRow> rows;
-    lines = BuildMoonPhasesReport(in, {}, &rows);
+    lines = BuildMoonPhasesReport(in, sink, &rows);
     if (csv) lines = MoonPhasesCsv(in, rows);
   }
   if (!CheckCliTheoryError()) return 1;
+  // As the window shows it: far outside the theories' years, a warning first.
+  if (!csv) lines = FarMomentLines(input) + lines;
+  else if (!FarMomentLines(input).isEmpty())
+    std::cerr << "nocturnia-cli report: warning: the span lies outside the years -4000..+8000 the theories were "
+                 "fitted over; the positions there are extrapolations\n";
   PrintReportLines(lines);
   if (stopped) {
     std::cerr << "nocturnia-cli report: stopped, the whole report would take longer than --max-seconds "

@@ -62,10 +62,11 @@ TEST(CliLimits, PositionOptions) {
       {"jd_huge", "position --body mars --jd 1e308 --delta-t 0", 1, "no finite position"},
       {"jd_beyond_double", "position --body mars --jd 1e400", 2, "is not a number"},
       {"jd_nan", "position --body mars --jd nan", 2, "is not a number"},
-      // Years -100000 and 100000: a finite answer (the series are evaluated
-      // as they stand far outside their spans).
-      {"year_minus_100000", "position --body mars --jd -34803575 --delta-t 0", 0, ""},
-      {"year_100000", "position --body moon --jd 38245675 --delta-t 0", 0, ""},
+      // Years -100000 and 100000: the series are evaluated as they stand far
+      // outside their years, so the answer says it is an extrapolation.
+      {"year_minus_100000", "position --body mars --jd -34803575 --delta-t 0", 0, "outside the years -4000..+8000"},
+      {"year_100000", "position --body moon --jd 38245675 --delta-t 0", 0, "outside the years -4000..+8000"},
+      {"year_7999", "position --body moon --jd 4642999 --delta-t 0", 0, ""},
       {"utc_huge", "position --body sun --jd 2451545 --utc 1e308", 2, "--utc"},
       {"lon_huge", "position --body sun --jd 2451545 --lon 1e308", 2, "--lon"},
       {"lat_huge", "position --body sun --jd 2451545 --lat -1e308", 2, "--lat"},
@@ -92,9 +93,29 @@ TEST(CliLimits, ReportSpansAndSteps) {
        "report coordinates-span --object mars --start 01.01.2000 --max-seconds 0" + kPlace, 2, "--max-seconds"},
       {"start_year_minus_100000", "report rise-set --object mars --start -34803575" + kPlace, 0, ""},
       {"start_year_100000", "report coordinates --start 38245675" + kPlace, 0, ""},
+      // Thousands of years of the event reports: stopped as the spans are.
+      {"moon_phases_7000_years", "report moon-phases --start 01.01.2000 --end 31.12.8999 --max-seconds 1" + kPlace, 1,
+       "--max-seconds"},
+      {"rise_set_9000_years",
+       "report rise-set --object sun --start 01.01.0001 --end 31.12.9000 --max-seconds 1" + kPlace, 1,
+       "--max-seconds"},
+      {"configurations_5000_years",
+       "report configurations --start 01.01.0001 --end 31.12.5000 --max-seconds 1" + kPlace, 1, "--max-seconds"},
+      {"declination_9000_years",
+       "report declination --object moon --start 01.01.0001 --end 31.12.9000 --max-seconds 1" + kPlace, 1,
+       "--max-seconds"},
+      {"perihelion_9000_years",
+       "report perihelion --object mars --start 01.01.0001 --end 31.12.9000 --max-seconds 1" + kPlace, 1,
+       "--max-seconds"},
       {"date_year_99999", "report coordinates --start 01.01.99999" + kPlace, 2, ""},
       {"start_long", "report coordinates --start " + kLongText + kPlace, 2, ""},
   };
+  for (const std::string& start : {std::string("-34803575"), std::string("38245675")}) {
+    SCOPED_TRACE(start);
+    const TRun r = RunCli("report coordinates --start " + start + kPlace, "far-" + start);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("Внимание: момент вне -4000...+8000 гг.", 0), 0u) << r.out.substr(0, 300);
+  }
   for (const TLimitCase& c : cases) {
     if (c.status == 2 && *c.message == '\0') {
       SCOPED_TRACE(c.name);
