@@ -2,7 +2,10 @@
 
 #include <QDir>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <iostream>
 
 #include "cli_options.h"
@@ -18,7 +21,17 @@ const char* const kDownloadUsage =
     "    asked for with \".dat\".  --timeout: seconds without data before a file\n"
     "    is given up (default 30).\n"
     "  Prints \"OK name\" or \"FAIL name: reason\" per file; exit status 0 when\n"
-    "    every file arrived, 1 when any failed.\n";
+    "    every file arrived, 1 when any failed.  The file being fetched and, on a\n"
+    "    terminal, the bytes received go to standard error; Ctrl+C stops the\n"
+    "    transfer (the file being fetched is not kept) with exit status 130.\n";
+
+namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+
+extern "C" void OnInterrupt(int) { g_interrupted = 1; }
+
+}  // namespace
 
 int RunDownloadCommand(const std::vector<std::string>& given) {
   // "--missing-only" is a switch without a value.
@@ -47,8 +60,34 @@ int RunDownloadCommand(const std::vector<std::string>& given) {
   d.Folder = QDir(folder).absolutePath();
   d.MissingOnly = missingOnly;
   d.Options.StallTimeoutMs = static_cast<int>(timeout * 1000.0);
+  // Ctrl+C ends the transfer through the download's own cancel, so that the
+  // partial file is removed and the previous one stays as it was.
+  g_interrupted = 0;
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  struct sigaction previous {};
+  sigaction(SIGINT, &action, &previous);
+  d.Options.Cancelled = [] { return g_interrupted != 0; };
+  const bool terminal = isatty(STDERR_FILENO) != 0;
+  qint64 shown = -1;
+  d.FileStarted = [&](int index, int count, const QString& name) {
+    shown = -1;
+    std::cerr << "[" << index + 1 << "/" << count << "] " << name.toStdString() << "\n";
+  };
+  if (terminal) {
+    d.Options.Progress = [&](qint64 received, qint64 total) {
+      // A line rewritten in place, at most once per 256 KiB.
+      if (shown >= 0 && received - shown < 262144 && received != total) return;
+      shown = received;
+      std::cerr << "\r  " << received / 1024 << " KiB";
+      if (total > 0) std::cerr << " of " << total / 1024 << " KiB (" << received * 100 / total << "%)";
+      std::cerr << "\033[K" << std::flush;
+    };
+  }
   bool allArrived = true;
   d.FileDone = [&](int, int, const TTheoryFileOutcome& o) {
+    if (terminal && shown >= 0) std::cerr << "\n";
     if (o.Result.Ok()) {
       std::cout << "OK " << o.Name.toStdString() << "\n";
     } else {
@@ -58,5 +97,10 @@ int RunDownloadCommand(const std::vector<std::string>& given) {
     std::cout.flush();
   };
   DownloadTheoryFiles(d);
+  sigaction(SIGINT, &previous, nullptr);
+  if (g_interrupted != 0) {
+    std::cerr << "nocturnia-cli download: interrupted\n";
+    return 130;
+  }
   return allArrived ? 0 : 1;
 }

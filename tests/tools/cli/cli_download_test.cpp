@@ -4,10 +4,14 @@
 
 #include <sys/wait.h>
 
+#include <csignal>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <array>
 #include <cstdio>
@@ -98,3 +102,46 @@ TEST(CliDownload, BadInputExitsWithTwo) {
 }
 
 }  // namespace
+
+TEST(CliDownload, InterruptStopsTheTransferAndKeepsTheOldFile) {
+  App();
+  TLoopbackHttpServer server;
+  // The first file's body never ends: half of it arrives, then silence.
+  TLoopbackRoute slow;
+  slow.Body = QByteArray(4096, 'x');
+  slow.AnnouncedLength = 8192;
+  slow.Stall = true;
+  server.SetRoute("/v/VSOP2010p1.dat", slow);
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("VSOP2010"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QFile old(folder + QStringLiteral("/VSOP2010p1.dat"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("the previous file");
+  old.close();
+
+  QProcess cli;
+  cli.start(QString::fromUtf8(NOCTURNIA_CLI),
+            {QStringLiteral("download"), QStringLiteral("--theory"), QStringLiteral("vsop2010"),
+             QStringLiteral("--server"), server.Root() + QStringLiteral("/v/"), QStringLiteral("--folder"), folder,
+             QStringLiteral("--timeout"), QStringLiteral("60")});
+  ASSERT_TRUE(cli.waitForStarted());
+  cli.setReadChannel(QProcess::StandardError);
+  // The file's line on standard error says the transfer has begun.
+  QByteArray err;
+  while (!err.contains("[1/9] VSOP2010p1.dat") && cli.waitForReadyRead(10000)) err += cli.readAllStandardError();
+  ASSERT_TRUE(err.contains("[1/9] VSOP2010p1.dat")) << err.toStdString();
+  QThread::msleep(300);
+  ::kill(static_cast<pid_t>(cli.processId()), SIGINT);
+  ASSERT_TRUE(cli.waitForFinished(20000));
+  err += cli.readAllStandardError();
+  EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(cli.exitCode(), 130);
+  EXPECT_TRUE(err.contains("interrupted")) << err.toStdString();
+  EXPECT_TRUE(cli.readAllStandardOutput().contains("FAIL VSOP2010p1.dat"));
+  // Only the previous file is there, as it was: no partial or temporary file.
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("VSOP2010p1.dat")});
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("the previous file"));
+  EXPECT_EQ(server.Requests().size(), 1);
+}
