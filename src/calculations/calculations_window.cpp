@@ -319,6 +319,11 @@ void TForm7::BuildControls() {
     LoadedTheories = AstroTr;
     ProgressTarget = 1;
     LoadTheories();
+    if (LoadingWasCancelled()) {
+      UseSeriesAfterCancelledLoading(AstroTr);
+      if (Context.LoadingCancelled) Context.LoadingCancelled();
+      ShowInfo(QString(), QString::fromUtf8(kCancelledLoadingText));
+    }
   });
 
   LayOutRows();

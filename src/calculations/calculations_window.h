@@ -49,6 +49,9 @@ struct TCalculationsContext {
   // The date picker of the "..." buttons: given a local moment (Julian day)
   // returns the chosen one; the shared date picker when empty.
   std::function<double(double localJd)> PickJulianDay;
+  // A loading of the theories started here was cancelled: the program's
+  // own options take the built-in series too.
+  std::function<void()> LoadingCancelled;
 };
 
 class TForm7 : public QDialog {

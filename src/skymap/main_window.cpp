@@ -29,6 +29,7 @@
 #include "core/scalar_math.h"
 #include "core/sidereal_time.h"
 #include "dialogs/choose_from_list.h"
+#include "theories/service/load_theories.h"
 #include "theories/service/star_place.h"
 #include "dialogs/date_picker.h"
 #include "calculations/calculations_window.h"
@@ -413,6 +414,7 @@ TCalculationsContext TForm1::calculationsContext() const {
   c.CurrentJD = CurrentJD;
   c.StarLines = StarLines;
   c.AstroTr = AstroTr;
+  c.LoadingCancelled = [] { UseSeriesAfterCancelledLoading(AstroTr); };
   return c;
 }
 

@@ -5,6 +5,7 @@
 #include "common/settings_store.h"
 #include "core/delta_t.h"
 #include "delta_t_window/delta_t_window.h"
+#include "dialogs/message_dialog.h"
 #include "observer_settings/city_list_window.h"
 #include "observer_settings/observer_settings_window.h"
 #include "skymap/skymap_state.h"
@@ -83,6 +84,10 @@ void ShowMapSettings(std::function<void()> redraw, QWidget* parent) {
     AstroTr = at;
     LoadedTheories = at;
     LoadTheories();
+    if (LoadingWasCancelled()) {
+      UseSeriesAfterCancelledLoading(AstroTr);
+      ShowInfo(QString(), QString::fromUtf8(kCancelledLoadingText));
+    }
   };
   TObserverSettings values = CurrentSettings();
   if (ShowObserverSettings(values, links, parent)) {

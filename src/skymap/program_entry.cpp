@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
+#include <QEvent>
 #include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QTimer>
 
@@ -50,14 +52,43 @@ bool AskQuitBox(const std::string& text) {
 
 namespace {
 
+// While the theories load, Escape in any window of the program cancels the
+// loading (the loaders stop at their next file or series).
+class TLoadCancelKey : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (LoadingTheories && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      LoadCancelled = true;
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// The loading's line with the key that cancels it.
+QString WithCancelHint(const std::string& text) {
+  QString shown = QString::fromStdString(text);
+  if (LoadingTheories && !shown.isEmpty() && shown.endsWith(u"...")) shown += QStringLiteral("  (Esc - отмена)");
+  return shown;
+}
+
 void InstallServiceHooks() {
+  static TLoadCancelKey* cancelKey = nullptr;
+  if (cancelKey == nullptr) {
+    cancelKey = new TLoadCancelKey(qApp);
+    qApp->installEventFilter(cancelKey);
+  }
   TServiceHooks hooks;
   hooks.StatusPanel = [](int panel, const std::string& text) {
-    if (TForm1* form = MainForm()) form->setStatusText(panel, QString::fromStdString(text));
+    if (TForm1* form = MainForm()) form->setStatusText(panel, WithCancelHint(text));
   };
   hooks.SplashLabel = [](int label, const std::string& text) {
     if (!g_logo) return;
-    if (label == 1) g_logo->setStatusText(QString::fromStdString(text));
+    if (label == 1) g_logo->setStatusText(WithCancelHint(text));
     else g_logo->setPercentText(QString::fromStdString(text));
   };
   hooks.SplashProgress = [](int percent) {
@@ -224,9 +255,11 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
   g_logo = nullptr;
   if (g_quitRequested) return 1;
   form.setClosingPhase([&logo] { logo->Enden(); });
+  const bool cancelled = LoadingWasCancelled() && UseSeriesAfterCancelledLoading(AstroTr);
 
   StartedUp = true;
   form.show();
+  if (cancelled) ShowInfo(QString(), QString::fromUtf8(kCancelledLoadingText));
 
   const TShowTarget* target = options.showName.isEmpty() ? nullptr : FindShowTarget(options.showName);
   if (!options.showName.isEmpty() && !target) {

@@ -1,6 +1,7 @@
 #include "theories/theory_errors.h"
 
 std::string ErrorText;
+bool LoadCancelled = false;
 
 namespace {
 TQuitQuestion g_quitQuestion = nullptr;

@@ -34,3 +34,10 @@ void ResetQuitChosen();
 
 // Progress of a theory loader: Fraction of the current theory, 0..1.
 using TProgressCallback = void (*)(double fraction);
+
+// Set (by the progress display, while a loader lets window events through)
+// when the user cancels the loading of the theories.  A loader that sees it
+// stops at its next file or series and leaves its theory cleared, not held
+// in memory; nothing is cached.  The loading service clears it before each
+// loading.
+extern bool LoadCancelled;

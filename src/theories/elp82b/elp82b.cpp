@@ -282,6 +282,10 @@ void Elp82bLoadAll(TProgressCallback progress) {
   for (int f = 1; f <= 36; ++f) {
     if (!ReadElpFile(f, g_files[f - 1])) return;
     if (progress != nullptr) progress(f / 36.0);
+    if (LoadCancelled) {
+      Elp82bClear();
+      return;
+    }
   }
 }
 

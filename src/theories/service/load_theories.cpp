@@ -16,6 +16,8 @@ namespace {
 
 int g_count = 0;   // theories to hold in memory in this loading
 int g_loaded = 0;  // of them already held
+// The last loading was cancelled: these theories are not held in memory.
+bool g_planetCancelled = false, g_moonCancelled = false;
 
 // Clears the flag however the loading ends.
 struct TLoadingGuard {
@@ -33,8 +35,9 @@ void ShowLoadingText(const std::string& text) {
 }
 
 // One theory: settings file, folder, and the loader when it is to be held
-// in memory.  Returns false when loading must stop (an error was kept).
-bool LoadOne(const TTheoryLoaderSlot& slot) {
+// in memory.  Returns false when loading must stop (an error was kept, or
+// the user cancelled; then cancelled is set).
+bool LoadOne(const TTheoryLoaderSlot& slot, bool& cancelled) {
   const std::string& folder = ServiceHooks().ProgramFolder;
   const TTheorySettings s = ReadTheorySettings(TheorySettingsPath(folder, slot.Name));
   // A theory that is not built in cannot be held in memory either.
@@ -47,6 +50,10 @@ bool LoadOne(const TTheoryLoaderSlot& slot) {
   if (!inMemory) return true;
   if (slot.InMemory != nullptr && !*slot.InMemory && slot.LoadAll != nullptr) {
     slot.LoadAll(ShowLoadProgress);
+    if (LoadCancelled) {
+      cancelled = true;
+      return false;
+    }
     if (!ErrorText.empty()) return false;
   }
   ++g_loaded;
@@ -70,9 +77,14 @@ void LoadTheories() {
   const bool moon = LoadedTheories.TheoryMoon == tmELP82B;
   g_count = (planet != nullptr ? 1 : 0) + (moon ? 1 : 0);
   g_loaded = 0;
+  LoadCancelled = false;
+  g_planetCancelled = g_moonCancelled = false;
   bool goOn = true;
-  if (planet != nullptr) goOn = LoadOne(*planet);
-  if (goOn && moon) LoadOne(TheorySlots.Elp82b.Loader);
+  if (planet != nullptr) goOn = LoadOne(*planet, g_planetCancelled);
+  if (goOn && moon) LoadOne(TheorySlots.Elp82b.Loader, g_moonCancelled);
+  // A theory after the cancelled one is not loaded either.
+  if (g_planetCancelled && moon) g_moonCancelled = !*TheorySlots.Elp82b.Loader.InMemory;
+  LoadCancelled = false;
 
   const TServiceHooks& h = ServiceHooks();
   if (ProgressTarget == 0) {
@@ -106,3 +118,22 @@ void ShowLoadProgress(double fraction) {
   }
   if (h.ProcessEvents != nullptr) h.ProcessEvents();
 }
+
+bool LoadingWasCancelled() { return g_planetCancelled || g_moonCancelled; }
+
+bool UseSeriesAfterCancelledLoading(TAstroTr& options) {
+  bool changed = false;
+  if (g_planetCancelled && options.TheoryPlanet == LoadedTheories.TheoryPlanet && options.TheoryPlanet != tpMP) {
+    options.TheoryPlanet = tpMP;
+    changed = true;
+  }
+  if (g_moonCancelled && options.TheoryMoon == LoadedTheories.TheoryMoon && options.TheoryMoon != tmMP) {
+    options.TheoryMoon = tmMP;
+    changed = true;
+  }
+  return changed;
+}
+
+const char* const kCancelledLoadingText =
+    "Загрузка теорий отменена.\r\n\r\nДо следующей загрузки (кнопка \"OK\" в окне \"Основные настройки\") "
+    "положения тел, чьи теории не загружены, вычисляются по рядам Монтенбрука - Пфлегера.";

@@ -25,5 +25,18 @@ extern TAstroTr LoadedTheories;
 // Stops after a loader that left an error text the user did not dismiss.
 void LoadTheories();
 
+// True when the user cancelled the last loading (LoadCancelled was set
+// while it ran): the theories it had not finished are not held in memory.
+bool LoadingWasCancelled();
+
+// After a cancelled loading: options naming a theory whose loading was
+// cancelled get the built-in Montenbruck–Pfleger series instead, for
+// the planets or the Moon; true when anything changed.  Reading a large
+// theory's files at every computation would stall the program.
+bool UseSeriesAfterCancelledLoading(TAstroTr& options);
+
+// What the user is told after a cancelled loading (UTF-8, "\r\n" breaks).
+extern const char* const kCancelledLoadingText;
+
 // Progress callback of the loaders: fraction 0..1 of the current theory.
 void ShowLoadProgress(double fraction);

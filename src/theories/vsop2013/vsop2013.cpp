@@ -149,6 +149,7 @@ bool ReadVsopText(const TVsopTheory& th, std::string_view text, const std::strin
       ReportBadHeader(path);
       return false;
     }
+    if (LoadCancelled) return false;
     TVsopPlanet* planet = pick(ip);
     bool newSeries = true;
     for (std::int64_t j = 0; j < nt; ++j) {
@@ -288,6 +289,10 @@ void LoadAll(TVsopTheory& th, TProgressCallback progress) {
         [&](std::size_t pos) {
           if (progress != nullptr) progress((static_cast<double>(pos) / size + (i - 1)) / 9.0);
         });
+    if (LoadCancelled) {
+      Clear(th);
+      return;
+    }
     if (!ErrorText.empty()) return;
   }
   text = {};

@@ -180,6 +180,10 @@ void Vsop87LoadAll(TProgressCallback progress) {
     if (!ErrorText.empty()) return;
     complete &= LoadFileInto(sources[i]);
     if (progress != nullptr) progress(i + 2 < sources.size() ? (i + 1) / 50.0 : i + 1 == sources.size() ? 1.0 : 0.98);
+    if (LoadCancelled) {
+      Vsop87Clear();
+      return;
+    }
   }
   if (!ErrorText.empty()) return;
   if (complete) SaveCache(sources);

@@ -116,6 +116,23 @@ TEST_F(Elp82bFilesTest, LoadsWithProgressAndClears) {
   EXPECT_EQ(Elp82bFileName(7), dir.Path() + "/ELP7");
 }
 
+TEST_F(Elp82bFilesTest, ACancelledLoadingLeavesNothingInMemory) {
+  // The user cancels while the fifth file is read: the loader stops after
+  // it and clears what it had, so the theory reads its files again.
+  static int calls;
+  calls = 0;
+  Elp82bLoadAll([](double) {
+    if (++calls == 5) LoadCancelled = true;
+  });
+  LoadCancelled = false;
+  EXPECT_EQ(calls, 5);
+  EXPECT_EQ(ErrorText, "");
+  EXPECT_FALSE(Elp82bInMemory);
+  EXPECT_EQ(Elp82bTermCount(), 0u);
+  double eq = 0;
+  EXPECT_GT(Elp82bCompute(2451545.0, false, eq).r, 3.5e5);
+}
+
 TEST_F(Elp82bFilesTest, AtJ2000OnlyTheUnscaledGroupsCount) {
   // Emptying the secular files (factor t or t^2) leaves the result at t = 0
   // unchanged; the rotation to J2000 is then the identity.

@@ -31,6 +31,7 @@ void FakeLoadAll(TProgressCallback progress) {
   ++g_loads;
   g_flagDuringLoad = LoadingTheories;
   progress(0.5);
+  if (LoadCancelled) return;  // as the real loaders: cleared, not in memory
   if (g_failLoad) {
     ErrorText = "Отсутствует файл:\r\nVSOP87A.ear";
     AskQuitOnError();
@@ -168,6 +169,51 @@ TEST_F(LoadTheoriesTest, SeriesNeedNoLoading) {
   EXPECT_TRUE(g_shown.splash1.empty());
   EXPECT_TRUE(g_shown.splash2.empty());
   EXPECT_EQ(g_shown.bar, (std::vector<int>{100}));
+}
+
+TEST_F(LoadTheoriesTest, CancelStopsTheLoadingAndTheOptionsFallBackToTheSeries) {
+  WriteIni("/data/vsop87\r\n1\r\n");
+  std::string elpFolder;
+  bool elpInMemory = false;
+  static int elpLoads;
+  elpLoads = 0;
+  TheorySlots.Elp82b.Loader = {"ELP82B", &elpFolder, &elpInMemory, [](TProgressCallback) { ++elpLoads; }};
+  std::ofstream((dir_ / "ELP82B.ini").string(), std::ios::binary) << "/data/elp\r\n1\r\n";
+  LoadedTheories.TheoryMoon = tmELP82B;
+  ProgressTarget = 1;
+  // Escape pressed while the planets' theory loads: the window events let
+  // through at the first progress step set the flag.
+  TServiceHooks h = ServiceHooks();
+  h.ProcessEvents = [] { LoadCancelled = true; };
+  SetServiceHooks(h);
+  LoadTheories();
+  EXPECT_TRUE(LoadingWasCancelled());
+  EXPECT_FALSE(LoadCancelled);  // cleared for the computations that follow
+  EXPECT_FALSE(LoadingTheories);
+  EXPECT_FALSE(g_inMemory);
+  EXPECT_EQ(elpLoads, 0);  // the Moon's theory after it is not loaded either
+  EXPECT_EQ(g_shown.panel9.back(), "");
+
+  // Options naming the cancelled theories take the series; others keep theirs.
+  TAstroTr same = LoadedTheories;
+  EXPECT_TRUE(UseSeriesAfterCancelledLoading(same));
+  EXPECT_EQ(same.TheoryPlanet, tpMP);
+  EXPECT_EQ(same.TheoryMoon, tmMP);
+  TAstroTr other = LoadedTheories;
+  other.TheoryPlanet = tpVSOP2013;
+  other.TheoryMoon = tmMP;
+  EXPECT_FALSE(UseSeriesAfterCancelledLoading(other));
+  EXPECT_EQ(other.TheoryPlanet, tpVSOP2013);
+
+  // The next loading, not cancelled, loads both and forgets the cancel.
+  h.ProcessEvents = [] {};
+  SetServiceHooks(h);
+  LoadTheories();
+  EXPECT_FALSE(LoadingWasCancelled());
+  EXPECT_TRUE(g_inMemory);
+  EXPECT_EQ(elpLoads, 1);
+  TAstroTr again = LoadedTheories;
+  EXPECT_FALSE(UseSeriesAfterCancelledLoading(again));
 }
 
 }  // namespace
