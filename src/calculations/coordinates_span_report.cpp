@@ -99,17 +99,11 @@ TResult17 DefaultResult17() {
 
 double CoordinateStep(double days, double timeOfDay) { return std::max(days + timeOfDay, kOneSecond); }
 
-QStringList BuildCoordinatesSpanReport(const TCoordinatesSpanInput& in, const TReportSink& sink) {
-  QStringList lines;
-  const auto add = [&](const QString& s) {
-    lines << s;
-    SinkLine(sink, s);
-  };
+TResult17 ShownColumns(const TCoordinatesSpanInput& in) {
   const TBody body = in.Object.Body;
   const bool star = body == obStar;
   TResult17 res = in.Res;
   res.dt = std::max(res.dt, kOneSecond);
-  T17* cols[3] = {&res.Helio, &res.Geo, &res.Hor};
   if (body == obMoon) {
     for (T17* c : {&res.Geo, &res.Hor}) c->r = c->x = c->y = c->z = false;
   }
@@ -117,6 +111,24 @@ QStringList BuildCoordinatesSpanReport(const TCoordinatesSpanInput& in, const TR
     T17& h = res.Hor;
     h.r = h.a3 = h.x = h.a4 = h.y = h.a5 = h.z = h.a6 = false;
   }
+  if (body == obSun || body == obMoon || star) res.Helio = T17{};
+  if (body == obEarth || star) res.Geo = T17{};
+  if (body == obEarth) res.Hor = T17{};
+  return res;
+}
+
+QStringList BuildCoordinatesSpanReport(const TCoordinatesSpanInput& in, const TReportSink& sink,
+                                       std::vector<TCoordinatesSpanRow>* rows) {
+  QStringList lines;
+  const auto add = [&](const QString& s) {
+    lines << s;
+    SinkLine(sink, s);
+  };
+  const TBody body = in.Object.Body;
+  const bool star = body == obStar;
+  TResult17 res = ShownColumns(in);
+  T17* cols[3] = {&res.Helio, &res.Geo, &res.Hor};
+  // The frames the object has values in.
   const bool shown[3] = {body != obSun && body != obMoon && !star, body != obEarth && !star, body != obEarth};
 
   const TCalcInput& c = in.Input;
@@ -171,6 +183,7 @@ QStringList BuildCoordinatesSpanReport(const TCoordinatesSpanInput& in, const TR
     for (int f = 0; f < 3; ++f)
       if (shown[f]) row += GroupCells(*cols[f], static_cast<TFrame>(f), res, v[f], body == obMoon && f != frHelio);
     add(row);
+    if (rows) rows->push_back({jd + c.TimeZone / 24, v[frHelio], v[frGeo], v[frHor]});
     jd += res.dt;
     ++i;
     if (!SinkProcessEvents(sink)) break;

@@ -7,10 +7,12 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 #include "calculations/calc_input.h"
 #include "calculations/report_objects.h"
 #include "calculations/report_sink.h"
+#include "core/vector3.h"
 #include "theories/service/astro_options.h"
 
 inline const QString kCoordinatesSpanReportTitle = QStringLiteral("Промежуточные координаты небесных объектов");
@@ -50,6 +52,21 @@ struct TCoordinatesSpanInput {
   TResult17 Res;
 };
 
+// The columns the report shows for its object: in.Res with the step at
+// least one second and the columns of the frames (or whole frames) it has
+// no values for cleared.
+TResult17 ShownColumns(const TCoordinatesSpanInput& in);
+
+// One line: the local moment (Julian day) and the object's place in the
+// heliocentric ecliptic, geocentric equatorial and horizontal frames
+// (distances in au; the Moon's geocentric and horizontal ones in km).
+struct TCoordinatesSpanRow {
+  double LocalJd = 0;
+  TVector3 Helio, Geo, Hor;
+};
+
 // The report's lines from StartJD to EndJD (at least one line).  The long-run
-// guard of the sink may stop it; the stop lines then end the list.
-QStringList BuildCoordinatesSpanReport(const TCoordinatesSpanInput& in, const TReportSink& sink = {});
+// guard of the sink may stop it; the stop lines then end the list.  rows:
+// when given, receives the values each line was written from.
+QStringList BuildCoordinatesSpanReport(const TCoordinatesSpanInput& in, const TReportSink& sink = {},
+                                       std::vector<TCoordinatesSpanRow>* rows = nullptr);

@@ -21,7 +21,8 @@ QStringList ElongationObjectNames() {
   return names;
 }
 
-QStringList BuildElongationSpanReport(const TElongationSpanInput& in, const TReportSink& sink) {
+QStringList BuildElongationSpanReport(const TElongationSpanInput& in, const TReportSink& sink,
+                                      std::vector<TElongationSpanRow>* rows) {
   QStringList lines;
   const auto add = [&](const QString& s) {
     lines << s;
@@ -59,6 +60,7 @@ QStringList BuildElongationSpanReport(const TElongationSpanInput& in, const TRep
     if (r.Faza) row += QStringLiteral("  ") + PadRight(FloatToText(e.k), 19, u' ');
     if (r.RaznostDolg) row += PadLeft(ElongationAngleText(e.D), 15, u' ');
     add(row);
+    if (rows) rows->push_back({jd + c.TimeZone / 24, e});
     jd += step;
     ++i;
     SinkProcessEvents(sink);

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "calculations/calc_input.h"
+#include "calculations/elongation_geometry.h"
 #include "calculations/report_sink.h"
 #include "theories/service/astro_options.h"
 
@@ -34,7 +37,15 @@ struct TElongationSpanInput {
   TResult20 Res;
 };
 
+// One line: the local moment (Julian day) and the quantities there.
+struct TElongationSpanRow {
+  double LocalJd = 0;
+  TElongation Values;
+};
+
 // Lines from StartJD on (at least one) while the moment does not pass
 // EndJD; the input is not changed.  Empty when Res.Name is not a body of
-// the list.  The long-run guard of the sink may stop it.
-QStringList BuildElongationSpanReport(const TElongationSpanInput& in, const TReportSink& sink = {});
+// the list.  The long-run guard of the sink may stop it.  rows: when given,
+// receives the values each line was written from.
+QStringList BuildElongationSpanReport(const TElongationSpanInput& in, const TReportSink& sink = {},
+                                      std::vector<TElongationSpanRow>* rows = nullptr);

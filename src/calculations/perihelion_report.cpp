@@ -71,7 +71,8 @@ int DistanceColumnWidth(const TResult19& r) {
   return (r.rae ? r.ae + 8 : 0) + (r.rkm ? (r.rae ? 1 : 0) + r.km + 14 + (r.rae && r.Skobka ? 2 : 0) : 0);
 }
 
-QStringList BuildPerihelionReport(const TPerihelionReportInput& in, const TReportSink& sink) {
+QStringList BuildPerihelionReport(const TPerihelionReportInput& in, const TReportSink& sink,
+                                  std::vector<TPerihelionRow>* rows) {
   QStringList lines;
   const auto add = [&](const QString& s) {
     lines << s;
@@ -153,6 +154,7 @@ QStringList BuildPerihelionReport(const TPerihelionReportInput& in, const TRepor
                   (Present(e) ? PadRight(FixedDecimals(e, r.ae), r.ae + 2, u' ') : QString(21, u' '));
         if (r.srr) line += DistanceCell(r, moon, a);
         add(line);
+        if (rows) rows->push_back({x.x + c.TimeZone / 24, x.kind, x.value, e, a});
         printed = std::min(printed + 1, 2);
       }
     }

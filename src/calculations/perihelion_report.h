@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 #include "calculations/calc_input.h"
 #include "calculations/report_sink.h"
@@ -47,6 +48,20 @@ struct TPerihelionReportInput {
 // Width of the distance column of the options (au, km, both).
 int DistanceColumnWidth(const TResult19& res);
 
+// One extreme: the local moment (Julian day), kSearchMinimum (perihelion)
+// or kSearchMaximum (aphelion), the distance there, and the eccentricity and
+// mean distance of it with the extreme before (0 where there is none).
+// Distances in au, the Moon's in km.
+struct TPerihelionRow {
+  double LocalJd = 0;
+  unsigned char Kind = 0;
+  double Distance = 0;
+  double Eccentricity = 0;
+  double MeanDistance = 0;
+};
+
 // The report's lines; empty when Res.Name is not a body of the table.  At
 // least two extremes are printed, past the end of the span when needed.
-QStringList BuildPerihelionReport(const TPerihelionReportInput& in, const TReportSink& sink = {});
+// rows: when given, receives the values each extreme's line was written from.
+QStringList BuildPerihelionReport(const TPerihelionReportInput& in, const TReportSink& sink = {},
+                                  std::vector<TPerihelionRow>* rows = nullptr);

@@ -2,17 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
+#include "core/astro_constants.h"
 #include "core/bodies.h"
 #include "core/calendar.h"
+#include "core/event_search.h"
 
 namespace {
 
 constexpr double kDeg = 180.0 / std::numbers::pi;
 constexpr double kMjdOffset = 2400000.5;
 
-QString Degrees(double radians) { return QString::number(radians * kDeg, 'f', 6); }
+QString Degrees(double radians, int decimals = 6) { return QString::number(radians * kDeg, 'f', decimals); }
+
+// A number with the decimals of its text cell, in exponent form where the
+// cell has it (0 < |x| < 0.0001).
+QString Number(double x, int decimals) {
+  return QString::number(x, std::fabs(x) < 0.0001 && x != 0 ? 'e' : 'f', decimals);
+}
 
 }  // namespace
 
@@ -164,6 +173,125 @@ QStringList ConfigurationsCsv(const TConfigurationsReportInput& in, const std::v
     const QString planet = k >= 0 && k < 9 ? QString::fromLatin1(kPlanets[k]) : QString::fromStdString(BodyName(r.Body));
     lines << CsvRow({planet, IsoLocalTime(r.LocalJd, in.Input.TimeZone), QString::fromLatin1(r.Event),
                      std::isnan(r.Elongation) ? QString() : Degrees(r.Elongation)});
+  }
+  return lines;
+}
+
+QStringList CoordinatesSpanCsv(const TCoordinatesSpanInput& in, const std::vector<TCoordinatesSpanRow>& rows) {
+  using TCell = std::function<QString(const TCoordinatesSpanRow&)>;
+  static const char* const kFrames[3] = {"helio_", "geo_", "hor_"};
+  static const char* const kAngles[3][2] = {
+      {"longitude", "latitude"}, {"right_ascension", "declination"}, {"azimuth", "altitude"}};
+  TVector3 TCoordinatesSpanRow::* const kPlaces[3] = {&TCoordinatesSpanRow::Helio, &TCoordinatesSpanRow::Geo,
+                                                      &TCoordinatesSpanRow::Hor};
+  const TResult17 res = ShownColumns(in);
+  const T17* const cols[3] = {&res.Helio, &res.Geo, &res.Hor};
+  QStringList header{QStringLiteral("time")};
+  std::vector<TCell> cells;
+  for (int f = 0; f < 3; ++f) {
+    const T17& c = *cols[f];
+    const auto place = kPlaces[f];
+    const QString prefix = QString::fromLatin1(kFrames[f]);
+    // The Moon's geocentric and horizontal distances come in km.
+    const bool kmNative = in.Object.Body == obMoon && f != 0;
+    const auto angle = [&](bool main, bool radians, int k, double TVector3::* member) {
+      if (!main && !radians) return;
+      header << prefix + QString::fromLatin1(kAngles[f][k]) + QStringLiteral("_deg");
+      const int decimals = radians ? std::max(6, static_cast<int>(res.rad)) : 6;
+      cells.push_back([place, member, decimals](const TCoordinatesSpanRow& r) {
+        return Degrees((r.*place).*member, decimals);
+      });
+    };
+    angle(c.phi, c.a1, 0, &TVector3::phi);
+    angle(c.theta, c.a2, 1, &TVector3::theta);
+    const auto length = [&](bool au, bool km, const char* name, double TVector3::* member) {
+      const QString head = prefix + QString::fromLatin1(name);
+      if (au) {
+        header << head + QStringLiteral("_au");
+        cells.push_back([place, member, kmNative, decimals = static_cast<int>(res.ae)](const TCoordinatesSpanRow& r) {
+          const double v = (r.*place).*member;
+          return Number(kmNative ? v / kAuKm : v, decimals);
+        });
+      }
+      if (km) {
+        header << head + QStringLiteral("_km");
+        cells.push_back([place, member, kmNative, decimals = static_cast<int>(res.km)](const TCoordinatesSpanRow& r) {
+          const double v = (r.*place).*member;
+          return Number(kmNative ? v : v * kAuKm, decimals);
+        });
+      }
+    };
+    length(c.r, c.a3, "distance", &TVector3::r);
+    length(c.x, c.a4, "x", &TVector3::x);
+    length(c.y, c.a5, "y", &TVector3::y);
+    length(c.z, c.a6, "z", &TVector3::z);
+  }
+  QStringList lines;
+  lines << CsvRow(header);
+  for (const TCoordinatesSpanRow& r : rows) {
+    QStringList fields{IsoLocalTime(r.LocalJd, in.Input.TimeZone)};
+    for (const TCell& cell : cells) fields << cell(r);
+    lines << CsvRow(fields);
+  }
+  return lines;
+}
+
+QStringList PerihelionCsv(const TPerihelionReportInput& in, const std::vector<TPerihelionRow>& rows) {
+  // The report leaves out distances and eccentricities below this.
+  constexpr double kAbsent = 1e-10;
+  TBody body = obSun;
+  int planet = 0;
+  const bool moon = BodyFromName(in.Res.Name.toStdString(), body, planet) && body == obMoon;
+  TResult19 r = in.Res;
+  if (moon && r.rae) {  // as the report: the Moon's distances in km
+    r.rkm = true;
+    r.rae = false;
+  }
+  QStringList header{QStringLiteral("time"), QStringLiteral("event")};
+  const auto distanceHeads = [&](const QString& name) {
+    if (r.rae) header << name + QStringLiteral("_au");
+    if (r.rkm) header << name + QStringLiteral("_km");
+  };
+  distanceHeads(QStringLiteral("distance"));
+  if (r.exc) header << QStringLiteral("eccentricity");
+  if (r.srr) distanceHeads(QStringLiteral("mean_distance"));
+  const auto distances = [&](QStringList& fields, double d) {
+    const bool present = d >= kAbsent;
+    if (r.rae) fields << (present ? Number(d, r.ae) : QString());
+    if (r.rkm) fields << (present ? Number(moon ? d : d * kAuKm, r.km) : QString());
+  };
+  QStringList lines;
+  lines << CsvRow(header);
+  for (const TPerihelionRow& row : rows) {
+    QString event;
+    if (row.Kind == kSearchMinimum) event = moon ? QStringLiteral("perigee") : QStringLiteral("perihelion");
+    if (row.Kind == kSearchMaximum) event = moon ? QStringLiteral("apogee") : QStringLiteral("aphelion");
+    QStringList fields{IsoLocalTime(row.LocalJd, in.Input.TimeZone), event};
+    distances(fields, row.Distance);
+    if (r.exc) fields << (row.Eccentricity >= kAbsent ? QString::number(row.Eccentricity, 'f', r.ae) : QString());
+    if (r.srr) distances(fields, row.MeanDistance);
+    lines << CsvRow(fields);
+  }
+  return lines;
+}
+
+QStringList ElongationSpanCsv(const TElongationSpanInput& in, const std::vector<TElongationSpanRow>& rows) {
+  const TResult20& r = in.Res;
+  QStringList header{QStringLiteral("time")};
+  if (r.Elong) header << QStringLiteral("elongation_deg") << QStringLiteral("elongation_side");
+  if (r.FazaUgol) header << QStringLiteral("phase_angle_deg");
+  if (r.Faza) header << QStringLiteral("phase");
+  if (r.RaznostDolg) header << QStringLiteral("longitude_difference_deg");
+  QStringList lines;
+  lines << CsvRow(header);
+  for (const TElongationSpanRow& row : rows) {
+    const TElongation& e = row.Values;
+    QStringList fields{IsoLocalTime(row.LocalJd, in.Input.TimeZone)};
+    if (r.Elong) fields << Degrees(e.E) << (e.Morning ? QStringLiteral("morning") : QStringLiteral("evening"));
+    if (r.FazaUgol) fields << Degrees(e.i);
+    if (r.Faza) fields << QString::number(e.k, 'g', 15);
+    if (r.RaznostDolg) fields << Degrees(e.D);
+    lines << CsvRow(fields);
   }
   return lines;
 }

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "calculations/configurations_report.h"
+#include "calculations/coordinates_span_report.h"
 #include "calculations/declination_report.h"
+#include "calculations/elongation_span_report.h"
 #include "calculations/moon_phases_report.h"
+#include "calculations/perihelion_report.h"
 #include "calculations/rise_set_report.h"
 
 // One CSV line of the fields, quoted where a field holds a comma, a quote or
@@ -48,3 +51,22 @@ QStringList DeclinationCsv(const TDeclinationReportInput& in, const std::vector<
 // The configurations report: planet (English name), time, event (the row's
 // key), elongation_deg (empty where the report gives none).
 QStringList ConfigurationsCsv(const TConfigurationsReportInput& in, const std::vector<TConfigurationRow>& rows);
+
+// The coordinates over a span: time, then for each frame the report shows
+// (helio_, geo_, hor_) the chosen columns: the two angles in degrees
+// (longitude/latitude, right_ascension/declination, azimuth/altitude; one
+// column for the sexagesimal and the radian form, with the radians' decimals
+// when those are chosen), distance, x, y, z in au and/or km as chosen
+// (distance_au, distance_km, x_au, x_km, ...) with the options' decimals.
+QStringList CoordinatesSpanCsv(const TCoordinatesSpanInput& in, const std::vector<TCoordinatesSpanRow>& rows);
+
+// The perihelion report: time, event (perihelion, aphelion; the Moon:
+// perigee, apogee), then as chosen distance_au and/or distance_km,
+// eccentricity, mean_distance_au and/or mean_distance_km (empty where the
+// report gives none) with the options' decimals.
+QStringList PerihelionCsv(const TPerihelionReportInput& in, const std::vector<TPerihelionRow>& rows);
+
+// The elongations over a span: time, then as chosen elongation_deg and
+// elongation_side (morning, evening), phase_angle_deg, phase (the lit
+// fraction of the disc), longitude_difference_deg.
+QStringList ElongationSpanCsv(const TElongationSpanInput& in, const std::vector<TElongationSpanRow>& rows);

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <QJsonObject>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <array>
@@ -506,6 +507,204 @@ TEST_F(CliReport, DeclinationAndConfigurationsCsvAtPublishedMoments) {
   }
   EXPECT_TRUE(venus);
   EXPECT_TRUE(mars);
+}
+
+// A value of a text report's row as the text shows it: an angle (degrees),
+// an angle in radians, a distance (au, km), a bare number, or a word (an
+// event's label, an elongation's mark); halfStep: half the step of its last
+// shown digit, in its unit.
+struct TTextValue {
+  QString unit;  // deg, rad, au, km, empty for a bare number, word
+  double value = 0;
+  double halfStep = 0;
+  QString word;
+  bool sexagesimal = false;
+};
+
+double HalfStep(qsizetype decimals, int exponent) { return 0.5 * std::pow(10.0, exponent - decimals); }
+
+// The values of a row's cells after its date and time, left to right;
+// "+12°34'56,78\"" and "12h34'56,78\"" are angles, the hours turned to degrees.
+std::vector<TTextValue> TextRowValues(const QString& cells) {
+  static const QRegularExpression kToken(
+      uR"re(([+-]?)(\d+)([°h])(\d\d)'(\d\d),(\d+)")re"
+      uR"re(|(-?\d+(?:,(\d+))?)(?:E([+-]\d+))?\s*(рад|а\.е\.|км)?)re"
+      uR"re(|(\(у\)|\(в\)|Перигелий:|Афелий:))re"_s);
+  std::vector<TTextValue> values;
+  auto it = kToken.globalMatch(cells);
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = it.next();
+    TTextValue v;
+    if (m.hasCaptured(3)) {
+      const double scale = m.captured(3) == u"h" ? 15 : 1;
+      v.unit = u"deg"_s;
+      v.value = (m.captured(1) == u"-" ? -scale : scale) *
+                (m.captured(2).toDouble() + m.captured(4).toDouble() / 60 +
+                 (m.captured(5) + u'.' + m.captured(6)).toDouble() / 3600);
+      v.halfStep = scale * HalfStep(m.capturedLength(6), 0) / 3600;
+      v.sexagesimal = true;
+    } else if (m.hasCaptured(7)) {
+      const int exponent = m.hasCaptured(9) ? m.captured(9).toInt() : 0;
+      v.value = m.captured(7).replace(u',', u'.').toDouble() * std::pow(10.0, exponent);
+      v.halfStep = HalfStep(m.capturedLength(8), exponent);
+      const QString unit = m.captured(10);
+      v.unit = unit == u"рад" ? u"rad"_s : unit == u"а.е." ? u"au"_s : unit == u"км" ? u"km"_s : QString();
+    } else {
+      v.unit = u"word"_s;
+      v.word = m.captured(11);
+    }
+    // The radians beside an angle's sexagesimal form are the same angle:
+    // the CSV has one column of degrees for both.
+    if (v.unit == u"rad") {
+      v.unit = u"deg"_s;
+      v.value /= kDeg;
+      v.halfStep /= kDeg;
+      if (!values.empty() && values.back().sexagesimal) {
+        EXPECT_NEAR(values.back().value, v.value, values.back().halfStep + v.halfStep + 1e-12) << cells.toStdString();
+        continue;
+      }
+    }
+    values.push_back(v);
+  }
+  return values;
+}
+
+// Half the step of the last digit of a CSV number ("1.25", "-3.5e-05").
+double CsvHalfStep(const QString& field) {
+  const qsizetype e = field.indexOf(u'e');
+  const QString mantissa = e < 0 ? field : field.left(e);
+  const qsizetype dot = mantissa.indexOf(u'.');
+  return HalfStep(dot < 0 ? 0 : mantissa.size() - dot - 1, e < 0 ? 0 : field.mid(e + 1).toInt());
+}
+
+// The span and perihelion reports as CSV: every row holds the moment and
+// the values of the text report's line in the columns the options chose
+// (angles in degrees, sexagesimal and radian forms in one column), the
+// cells the text leaves blank are empty, and there is one row per line.
+TEST_F(CliReport, SpanAndPerihelionCsvHoldTheTextReportsValues) {
+  const struct {
+    std::string args;
+    QStringList header;
+    int rows;
+    QString nearest = u"perihelion"_s, farthest = u"aphelion"_s;
+  } kCases[] = {
+      {"coordinates-span --object mars --start 01.01.2025 --end 03.01.2025 --delta-t 69 --helio phi,a1,r,a3 "
+       "--geo phi,theta,a2,r,x,a4 --hor phi,theta",
+       {u"time"_s, u"helio_longitude_deg"_s, u"helio_distance_au"_s, u"helio_distance_km"_s,
+        u"geo_right_ascension_deg"_s, u"geo_declination_deg"_s, u"geo_distance_au"_s, u"geo_x_au"_s, u"geo_x_km"_s,
+        u"hor_azimuth_deg"_s, u"hor_altitude_deg"_s},
+       3},
+      // The Moon has no heliocentric columns and its distances come in km.
+      {"coordinates-span --object moon --start 01.01.2025 --end 02.01.2025 --step-days 0 --step-time 12:00:00 "
+       "--helio phi --geo phi,theta,r,a3,z,a6 --hor a1,a2,a3 --rad 9 --km 4",
+       {u"time"_s, u"geo_right_ascension_deg"_s, u"geo_declination_deg"_s, u"geo_distance_km"_s, u"geo_z_km"_s,
+        u"hor_azimuth_deg"_s, u"hor_altitude_deg"_s, u"hor_distance_km"_s},
+       3},
+      {"perihelion --object earth --start 01.01.2025 --end 01.01.2027 --in-km 1",
+       {u"time"_s, u"event"_s, u"distance_au"_s, u"distance_km"_s, u"eccentricity"_s, u"mean_distance_au"_s,
+        u"mean_distance_km"_s},
+       4},
+      {"perihelion --object moon --start 01.01.2025 --end 01.03.2025 --mean-distance 0 --km 3",
+       {u"time"_s, u"event"_s, u"distance_km"_s, u"eccentricity"_s},
+       4,
+       u"perigee"_s,
+       u"apogee"_s},
+      {"elongation-span --object venus --start 01.01.2025 --end 03.01.2025 --step \"0 12:00:00\"",
+       {u"time"_s, u"elongation_deg"_s, u"elongation_side"_s, u"phase_angle_deg"_s, u"phase"_s,
+        u"longitude_difference_deg"_s},
+       5},
+      {"elongation-span --object mercury --start 01.01.2025 --end 02.01.2025 --columns phase,longitude-difference",
+       {u"time"_s, u"phase"_s, u"longitude_difference_deg"_s},
+       2},
+  };
+  const QRegularExpression dated(uR"(^(\d\d)\.(\d\d)\.(\d{4}) (\d\d:\d\d:\d\d))"_s);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args);
+    const std::string args = "report " + c.args + kMoscow + Folder();
+    const TRun text = RunCli(args);
+    const TRun csv = RunCli(args + " --format csv");
+    ASSERT_EQ(text.status, 0) << text.err.toStdString();
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    const QMap<QString, QString> words = {{u"(у)"_s, u"morning"_s},
+                                          {u"(в)"_s, u"evening"_s},
+                                          {u"Перигелий:"_s, c.nearest},
+                                          {u"Афелий:"_s, c.farthest}};
+
+    std::vector<std::pair<QString, std::vector<TTextValue>>> expected;  // ISO time, values
+    for (const QString& line : text.out.split(u'\n')) {
+      const QRegularExpressionMatch d = dated.match(line);
+      if (d.hasMatch())
+        expected.emplace_back(d.captured(3) + u'-' + d.captured(2) + u'-' + d.captured(1) + u'T' + d.captured(4) +
+                                  u"+03:00"_s,
+                              TextRowValues(line.mid(d.capturedLength())));
+    }
+    ASSERT_EQ(expected.size(), static_cast<size_t>(c.rows)) << text.out.toStdString();
+
+    const QStringList lines = csv.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), c.rows + 1) << csv.out.toStdString();
+    EXPECT_EQ(CsvFields(lines[0]), c.header);
+    for (int i = 0; i < c.rows; ++i) {
+      const QStringList f = CsvFields(lines[i + 1]);
+      ASSERT_EQ(f.size(), c.header.size()) << lines[i + 1].toStdString();
+      EXPECT_EQ(f[0], expected[i].first);
+      const std::vector<TTextValue>& values = expected[i].second;
+      size_t next = 0;
+      for (qsizetype k = 1; k < f.size(); ++k) {
+        if (f[k].isEmpty()) continue;  // a cell the text leaves blank
+        ASSERT_LT(next, values.size()) << lines[i + 1].toStdString();
+        const TTextValue& v = values[next++];
+        const QString& head = c.header[k];
+        if (v.unit == u"word") {
+          EXPECT_EQ(f[k], words.value(v.word)) << head.toStdString();
+          continue;
+        }
+        const QString unit = head.endsWith(u"_deg") ? u"deg"_s
+                             : head.endsWith(u"_au") ? u"au"_s
+                             : head.endsWith(u"_km") ? u"km"_s
+                                                     : QString();
+        EXPECT_EQ(v.unit, unit) << head.toStdString();
+        bool ok = false;
+        const double x = f[k].toDouble(&ok);
+        EXPECT_TRUE(ok) << f[k].toStdString();
+        EXPECT_NEAR(x, v.value, v.halfStep + CsvHalfStep(f[k]) + 1e-15 * std::fabs(x)) << head.toStdString();
+      }
+      EXPECT_EQ(next, values.size()) << lines[i + 1].toStdString();
+    }
+  }
+}
+
+// A span report stopped by --max-seconds: the CSV holds the rows done (and
+// no stop lines), the status is 1 and the reason is on stderr; a format
+// the program does not know is a usage error.
+TEST_F(CliReport, StoppedSpanCsvHoldsTheRowsDone) {
+  const struct {
+    std::string args;
+    int columns;
+  } kCases[] = {
+      {"coordinates-span --object mars --step-days 0", 4},
+      {"elongation-span --object mars --step \"0 00:00:01\"", 6},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args);
+    const std::string args =
+        "report " + c.args + kMoscow + " --start 01.01.2000 --end 31.12.2999 --max-seconds 1" + Folder();
+    const TRun run = RunCli(args + " --format csv");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(u"--max-seconds"_s)) << run.err.toStdString();
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(CsvFields(lines[0]).size(), c.columns);
+    EXPECT_EQ(CsvFields(lines[1])[0], u"2000-01-01T00:00:00+03:00"_s);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      const QStringList f = CsvFields(lines[i]);
+      ASSERT_EQ(f.size(), c.columns) << lines[i].toStdString();
+      ASSERT_TRUE(QDateTime::fromString(f[0], Qt::ISODate).isValid()) << lines[i].toStdString();
+    }
+    const TRun bad = RunCli(args + " --format ods");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.contains(u"option --format"_s)) << bad.err.toStdString();
+    EXPECT_TRUE(bad.out.isEmpty());
+  }
 }
 
 }  // namespace

@@ -38,9 +38,10 @@ const char* const kReportUsage =
     "    [--max-seconds S]  (a report stepping over the span and estimated, after\n"
     "    its first 5 s, to run longer stops there, its lines saying so, exit status 1;\n"
     "    default 60)\n"
-    "    [--format text|csv]  (csv: a header row, one event per row, ISO 8601 local\n"
-    "    times with the zone offset, angles in decimal degrees;\n"
-    "    rise-set, moon-phases, declination, configurations)\n"
+    "    [--format text|csv]  (csv: a header row, one event or step per row, ISO 8601\n"
+    "    local times with the zone offset, angles in decimal degrees, distances in\n"
+    "    the chosen au/km; rise-set, coordinates-span, moon-phases, perihelion,\n"
+    "    declination, elongation-span, configurations)\n"
     "  rise-set:          --object NAME [--mode culmination|maxmin]\n"
     "  coordinates:       [--mode culmination|maxmin]  (at the start moment)\n"
     "  coordinates-span:  --object NAME [--helio COLS] [--geo COLS] [--hor COLS]\n"
@@ -296,9 +297,10 @@ int RunReportCommand(const std::vector<std::string>& args) {
   const std::string format = opt.Text("format").value_or("text");
   if (format != "text" && format != "csv") throw TUsageError("option --format: '" + format + "' is neither text nor csv");
   const bool csv = format == "csv";
-  if (csv && kind != "rise-set" && kind != "moon-phases" && kind != "declination" && kind != "configurations")
+  if (csv && (kind == "coordinates" || kind == "elongation"))
     throw TUsageError("option --format: csv is not available for the report '" + kind +
-                      "' (rise-set, moon-phases, declination, configurations)");
+                      "' (rise-set, coordinates-span, moon-phases, perihelion, declination, elongation-span, "
+                      "configurations)");
   const TCalcInput input = ReadWindowInputs(opt);
   const bool weekday = opt.Flag("weekday", false);
   const QString folder = CliProgramFolder(opt);
@@ -377,7 +379,9 @@ int RunReportCommand(const std::vector<std::string>& args) {
     LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Object.Body != obMoon, in.Object.Body == obMoon))
       return 1;
-    lines = BuildCoordinatesSpanReport(in, sink);
+    std::vector<TCoordinatesSpanRow> rows;
+    lines = BuildCoordinatesSpanReport(in, sink, &rows);
+    if (csv) lines = CoordinatesSpanCsv(in, rows);
   } else if (kind == "perihelion") {
     TPerihelionReportInput in;
     in.Input = input;
@@ -399,7 +403,9 @@ int RunReportCommand(const std::vector<std::string>& args) {
     LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, object.Body != obMoon, object.Body == obMoon))
       return 1;
-    lines = BuildPerihelionReport(in, sink);
+    std::vector<TPerihelionRow> rows;
+    lines = BuildPerihelionReport(in, sink, &rows);
+    if (csv) lines = PerihelionCsv(in, rows);
   } else if (kind == "declination") {
     TDeclinationReportInput in;
     in.Input = input;
@@ -436,7 +442,9 @@ int RunReportCommand(const std::vector<std::string>& args) {
     ParseElongationColumns(opt, in.Res);
     LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, true, object.Body == obMoon)) return 1;
-    lines = BuildElongationSpanReport(in, sink);
+    std::vector<TElongationSpanRow> rows;
+    lines = BuildElongationSpanReport(in, sink, &rows);
+    if (csv) lines = ElongationSpanCsv(in, rows);
   } else if (kind == "configurations") {
     TConfigurationsReportInput in;
     in.Input = input;
