@@ -58,8 +58,15 @@ case "${1:-}" in
   package)
     PACKAGES+=(dpkg-dev)
     install_packages
+    # Debian's hardening flags (fortified functions, stack protector, full
+    # RELRO with immediate binding), as a distribution build would set them.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    cflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+    ldflags="$(dpkg-buildflags --get LDFLAGS)"
     configure_and_build build-package -DCMAKE_BUILD_TYPE=Release \
-      -DNOCTURNIA_BUILD_TESTS=OFF -DNOCTURNIA_BUILD_BENCH=OFF
+      -DNOCTURNIA_BUILD_TESTS=OFF -DNOCTURNIA_BUILD_BENCH=OFF -DNOCTURNIA_WERROR=OFF \
+      -DCMAKE_CXX_FLAGS="$cflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+      -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" -DCMAKE_MODULE_LINKER_FLAGS="$ldflags"
     rm -f build-package/nocturnia_*.deb
     (cd build-package && cpack -G DEB)
     deb=$(ls build-package/nocturnia_*.deb)

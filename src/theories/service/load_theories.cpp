@@ -84,7 +84,6 @@ void LoadTheories() {
   if (goOn && moon) LoadOne(TheorySlots.Elp82b.Loader, g_moonCancelled);
   // A theory after the cancelled one is not loaded either.
   if (g_planetCancelled && moon) g_moonCancelled = !*TheorySlots.Elp82b.Loader.InMemory;
-  LoadCancelled = false;
 
   const TServiceHooks& h = ServiceHooks();
   if (ProgressTarget == 0) {
@@ -95,6 +94,8 @@ void LoadTheories() {
     g_loaded = 0;
     ShowLoadProgress(1.0);
   }
+  // A key pressed after the last loader must not stop later computations.
+  LoadCancelled = false;
 }
 
 void ShowLoadProgress(double fraction) {
