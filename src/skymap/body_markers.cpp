@@ -52,6 +52,11 @@ QImage MarkerPicture(int d, int windowsColour, qreal dpr) {
   const int pixels = std::max(1, qRound(d * dpr));
   QImage image(pixels, pixels, QImage::Format_RGB32);
   image.setDevicePixelRatio(dpr);
+  // A dot of a point or two is its whole square, as at one pixel per point.
+  if (pixels <= 2 * dpr + 0.5) {
+    image.fill(c);
+    return image;
+  }
   image.fill(Qt::white);
   QPainter p(&image);
   // Aliased, as at one pixel per point: a blend with the white around it
