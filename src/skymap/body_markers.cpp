@@ -29,17 +29,41 @@ int MarkerColour(int marker) {
 
 int MarkerDiameter(double zoom, double q) { return std::max(1, 2 * RoundHalfEven(zoom / 5.0 + 5.0 - q)); }
 
-QImage MarkerPicture(int d, int windowsColour) {
-  d = std::clamp(d, 1, 4000);
+QColor MarkerDiscColour(int windowsColour) {
   if (windowsColour == 16777215) windowsColour = 16777214;
-  QImage image(d, d, QImage::Format_RGB32);
+  return QColor::fromRgb(RgbOfWindowsColour(windowsColour));
+}
+
+QImage MarkerPicture(int d, int windowsColour, qreal dpr) {
+  d = std::clamp(d, 1, 4000);
+  if (!(dpr > 1)) dpr = 1;
+  dpr = std::min(dpr, 8.0);
+  const QColor c = MarkerDiscColour(windowsColour);
+  if (dpr == 1) {
+    QImage image(d, d, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(c);
+    p.setBrush(c);
+    // The box (0, 0)-(d, d) with exclusive right and bottom edges.
+    p.drawEllipse(QRect(0, 0, d - 1, d - 1));
+    return image;
+  }
+  const int pixels = std::max(1, qRound(d * dpr));
+  QImage image(pixels, pixels, QImage::Format_RGB32);
+  image.setDevicePixelRatio(dpr);
+  // A dot of a point or two is its whole square, as at one pixel per point.
+  if (pixels <= 2 * dpr + 0.5) {
+    image.fill(c);
+    return image;
+  }
   image.fill(Qt::white);
   QPainter p(&image);
-  const QColor c = QColor::fromRgb(RgbOfWindowsColour(windowsColour));
-  p.setPen(c);
+  // Aliased, as at one pixel per point: a blend with the white around it
+  // would not be transparent.  The disc fills the d x d square.
+  p.setPen(Qt::NoPen);
   p.setBrush(c);
-  // The box (0, 0)-(d, d) with exclusive right and bottom edges.
-  p.drawEllipse(QRect(0, 0, d - 1, d - 1));
+  p.drawEllipse(QRectF(0, 0, d, d));
   return image;
 }
 

@@ -2,6 +2,7 @@
 // colour, and its picture (a disc on white, white being transparent).
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -27,10 +28,15 @@ int MarkerColour(int marker);
 // Diameter in pixels: 2 * Round(zoom/5 + 5 - q), at least 1.
 int MarkerDiameter(double zoom, double q);
 
-// The d x d picture: white, then a filled circle in the colour; pure white
-// (16777215) is painted as 16777214 so that the disc does not vanish into
-// the transparent white.
-QImage MarkerPicture(int d, int windowsColour);
+// The colour of a marker's disc: pure white (16777215) is painted as
+// 16777214 so that the disc does not vanish into the transparent white.
+QColor MarkerDiscColour(int windowsColour);
+
+// The d x d picture: white, then a filled circle in the disc colour.  At a
+// device pixel ratio dpr above 1 the picture has d * dpr pixels each way
+// (the ratio set on it) and the circle is drawn at that density, so that a
+// high-density screen shows it sharp at the same d x d place.
+QImage MarkerPicture(int d, int windowsColour, qreal dpr = 1);
 
 // The picture with its white made transparent, as the marker shows it.
 QImage TransparentMarkerPicture(const QImage& picture);

@@ -191,7 +191,8 @@ TImagePlanet::TImagePlanet(QWidget* parent) : QWidget(parent) {
 void TImagePlanet::SetPicture(const QImage& picture) {
   m_picture = picture;
   m_shown = TransparentMarkerPicture(picture);
-  resize(picture.size());
+  // A picture drawn at the screen's density covers d x d window pixels.
+  resize(picture.deviceIndependentSize().toSize());
   update();
 }
 

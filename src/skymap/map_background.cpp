@@ -163,11 +163,7 @@ void DrawSphere(QPainter& p, const TMapFrame& f, QColor background) {
   line.Flush();
 }
 
-}  // namespace
-
-void DrawMapBackground(QImage& picture, const TMapFrame& f, QColor background, QColor grid) {
-  picture.fill(background);
-  QPainter p(&picture);
+void DrawGrid(QPainter& p, const TMapFrame& f, QColor background, QColor grid) {
   p.setFont(MapFont());
   p.setPen(QPen(grid, 1));
   p.setBrush(Qt::NoBrush);
@@ -175,4 +171,17 @@ void DrawMapBackground(QImage& picture, const TMapFrame& f, QColor background, Q
     DrawPlane(p, f);
   else
     DrawSphere(p, f, background);
+}
+
+}  // namespace
+
+void DrawMapBackground(QImage& picture, const TMapFrame& f, QColor background, QColor grid) {
+  picture.fill(background);
+  QPainter p(&picture);
+  DrawGrid(p, f, background, grid);
+}
+
+void DrawMapBackground(QPainter& p, const TMapFrame& f, QColor background, QColor grid) {
+  p.fillRect(QRect(0, 0, f.w, f.h), background);
+  DrawGrid(p, f, background, grid);
 }

@@ -79,18 +79,93 @@ QString WriteAtomically(const QString& fileName, Paint paint) {
   return QString();
 }
 
-}  // namespace
-
-QImage RenderMapImage(QSize size, qreal dpr) {
-  size = size.expandedTo(QSize(1, 1));
-  const TKeptDrawingState kept;
-  const int w = size.width(), h = size.height();
-  CenterX = w / 2;
-  CenterY = h / 2;
+// The frame of a map of that size: centred, the sphere's radius from the
+// smaller half-side, both layers to be drawn anew.
+void SetUpExportFrame(QSize size) {
+  CenterX = size.width() / 2;
+  CenterY = size.height() / 2;
   BaseRadius = std::min(CenterX, CenterY);
   if (CoordinateSystem == 0) BaseRadius /= 30;
   BackgroundKey = StarsKey = -1;
   DrawEpoch = 0;
+}
+
+// The title line's font: pixels high, narrowed to maxWidth at most.
+struct TTitleFont {
+  QFont font;
+  double lineHeight = 0;
+};
+
+TTitleFont TitleFont(double pixels, double maxWidth, const QString& title, QPaintDevice* device) {
+  TTitleFont t;
+  t.font.setFamily(QStringLiteral("DejaVu Sans"));
+  t.font.setPixelSize(std::max(1, static_cast<int>(pixels)));
+  QFontMetricsF metrics(t.font, device);
+  const double wide = metrics.horizontalAdvance(title);
+  if (wide > maxWidth && wide > 0) {
+    pixels *= maxWidth / wide;
+    t.font.setPixelSize(std::max(1, static_cast<int>(pixels)));
+    metrics = QFontMetricsF(t.font, device);
+  }
+  t.lineHeight = metrics.height();
+  return t;
+}
+
+// Height of the band above the map: the line with half a line above and
+// below it, in whole units.
+int TitleBand(const TTitleFont& t) { return static_cast<int>(std::ceil(2 * t.lineHeight)); }
+
+// The side margins leave the line room for a renderer whose glyphs run a
+// little wider than ours.
+constexpr double kTitleWidthShare = 0.94;
+
+void PaintTitleAndMap(QPainter& p, const QRectF& area, QSize mapSize, const QString& title, const TTitleFont& t) {
+  const int band = TitleBand(t);
+  const QRectF room(area.left(), area.top() + band, area.width(), area.height() - band);
+  p.save();
+  if (!mapSize.isEmpty() && room.height() > 0 && room.width() > 0) {
+    const QSizeF fitted = QSizeF(mapSize).scaled(room.size(), Qt::KeepAspectRatio);
+    const QRectF target(room.left() + (room.width() - fitted.width()) / 2, room.top(), fitted.width(),
+                        fitted.height());
+    p.save();
+    p.setClipRect(target, Qt::IntersectClip);
+    p.translate(target.topLeft());
+    p.scale(fitted.width() / mapSize.width(), fitted.height() / mapSize.height());
+    PaintMapVector(p, mapSize);
+    p.restore();
+    // Lines run on beyond the map's edge; not every vector format clips
+    // them, so the rest of the area is covered.
+    const QRectF around[4] = {
+        QRectF(area.left(), area.top(), area.width(), target.top() - area.top()),
+        QRectF(area.left(), target.bottom(), area.width(), area.bottom() - target.bottom()),
+        QRectF(area.left(), target.top(), target.left() - area.left(), target.height()),
+        QRectF(target.right(), target.top(), area.right() - target.right(), target.height())};
+    for (const QRectF& r : around)
+      if (r.width() > 0 && r.height() > 0) p.fillRect(r, Qt::white);
+  }
+  p.setFont(t.font);
+  p.setPen(Qt::black);
+  p.drawText(QRectF(area.left(), area.top() + t.lineHeight / 2, area.width(), t.lineHeight),
+             Qt::AlignHCenter | Qt::AlignVCenter, title);
+  p.restore();
+}
+
+}  // namespace
+
+void PaintMapVector(QPainter& p, QSize size) {
+  size = size.expandedTo(QSize(1, 1));
+  const TKeptDrawingState kept;
+  SetUpExportFrame(size);
+  TSkyMap map;
+  map.SetMapGeometry(size.width(), size.height(), false, false);
+  map.PaintVector(p);
+}
+
+QImage RenderMapImage(QSize size, qreal dpr) {
+  size = size.expandedTo(QSize(1, 1));
+  const TKeptDrawingState kept;
+  SetUpExportFrame(size);
+  const int w = size.width(), h = size.height();
   HoverNames.Resize(w, h);
 
   TSkyMap map;
@@ -118,55 +193,30 @@ QString MapTitleLine() {
          QStringLiteral(" (") + ZoneText(UTC) + QStringLiteral(")    Система координат: ") + system;
 }
 
-void PaintMapPage(QPainter& p, const QRectF& area, const QImage& map, const QString& title) {
-  p.save();
-  QFont font = p.font();
-  font.setFamily(QStringLiteral("DejaVu Sans"));
-  // The line fills the width at most; on a page a height of 1/40 reads well.
-  double pixels = area.height() / 40;
-  font.setPixelSize(std::max(1, static_cast<int>(pixels)));
-  QFontMetricsF metrics(font, p.device());
-  const double wide = metrics.horizontalAdvance(title);
-  if (wide > area.width()) {
-    pixels *= area.width() / wide;
-    font.setPixelSize(std::max(1, static_cast<int>(pixels)));
-    metrics = QFontMetricsF(font, p.device());
-  }
-  p.setFont(font);
-  p.setPen(Qt::black);
-  const double lineHeight = metrics.height();
-  p.drawText(QRectF(area.left(), area.top(), area.width(), lineHeight), Qt::AlignHCenter | Qt::AlignVCenter, title);
-
-  const QRectF room(area.left(), area.top() + lineHeight * 1.5, area.width(), area.height() - lineHeight * 1.5);
-  if (!map.isNull() && room.height() > 0) {
-    const QSizeF fitted = QSizeF(map.size()).scaled(room.size(), Qt::KeepAspectRatio);
-    const QRectF target(room.left() + (room.width() - fitted.width()) / 2, room.top(), fitted.width(),
-                        fitted.height());
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(target, map);
-  }
-  p.restore();
+void PaintMapPage(QPainter& p, const QRectF& area, QSize mapSize, const QString& title) {
+  // On a page a line of 1/40 of its height reads well.
+  const TTitleFont t = TitleFont(area.height() / 40, area.width() * kTitleWidthShare, title, p.device());
+  PaintTitleAndMap(p, area, mapSize, title, t);
 }
 
 QString ExportMap(const QString& fileName, QSize size) {
   const QString suffix = QFileInfo(fileName).suffix().toLower();
   if (suffix != u"png" && suffix != u"svg" && suffix != u"pdf")
     return QStringLiteral("неизвестный формат файла \"%1\" (PNG, SVG, PDF)").arg(fileName);
-  // Paper and vector files get the map at twice the density.
-  const QImage map = RenderMapImage(size, suffix == u"png" ? 1 : 2);
   const QString title = MapTitleLine();
+  size = size.expandedTo(QSize(1, 1));
   if (suffix == u"png") {
+    const QImage map = RenderMapImage(size, 1);
     return WriteAtomically(fileName, [&map](QSaveFile& file) {
       return map.save(&file, "PNG") ? QString() : QStringLiteral("картинка не записана");
     });
   }
   if (suffix == u"svg") {
     return WriteAtomically(fileName, [&](QSaveFile& file) {
-      // The title line above the map, as on paper.
-      const QSize logical = map.deviceIndependentSize().toSize();
-      const int titleHeight = std::max(20, logical.height() / 24);
-      const QSize canvas(logical.width(), logical.height() + titleHeight * 3 / 2);
+      // The map at its own size under the title band.
       QSvgGenerator svg;
+      const TTitleFont t = TitleFont(std::max(12, size.height() / 40), size.width() * kTitleWidthShare, title, &svg);
+      const QSize canvas(size.width(), size.height() + TitleBand(t));
       svg.setOutputDevice(&file);
       svg.setSize(canvas);
       svg.setViewBox(QRect(QPoint(0, 0), canvas));
@@ -175,7 +225,7 @@ QString ExportMap(const QString& fileName, QSize size) {
       QPainter p;
       if (!p.begin(&svg)) return QStringLiteral("SVG не записан");
       p.fillRect(QRect(QPoint(0, 0), canvas), Qt::white);
-      PaintMapPage(p, QRectF(QPointF(0, 0), QSizeF(canvas)), map, title);
+      PaintTitleAndMap(p, QRectF(QPointF(0, 0), QSizeF(canvas)), size, title, t);
       p.end();
       return QString();
     });
@@ -189,7 +239,7 @@ QString ExportMap(const QString& fileName, QSize size) {
                                   QPageLayout::Millimeter));
     QPainter p;
     if (!p.begin(&pdf)) return QStringLiteral("PDF не записан");
-    PaintMapPage(p, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())), map, title);
+    PaintMapPage(p, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())), size, title);
     p.end();
     return QString();
   });
@@ -202,13 +252,12 @@ void PrintMap(QWidget* parent, QSize size) {
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Печать карты"));
   if (dialog.exec() != QDialog::Accepted) return;
-  const QImage map = RenderMapImage(size, 3);
   QPainter p;
   if (!p.begin(&printer)) {
     ShowMessageDialog(QStringLiteral("Печать"), QStringLiteral("Принтер не удалось открыть."), mkError);
     return;
   }
-  PaintMapPage(p, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())), map, MapTitleLine());
+  PaintMapPage(p, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())), size, MapTitleLine());
   p.end();
 }
 

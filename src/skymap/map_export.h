@@ -22,9 +22,18 @@ QImage RenderMapImage(QSize size, qreal dpr = 1);
 // moment with its zone and the coordinate system of the current state.
 QString MapTitleLine();
 
-// Paints the title line at the top of the rectangle and the map under it,
-// scaled to fit and centred (a page, an SVG canvas).
-void PaintMapPage(QPainter& p, const QRectF& area, const QImage& map, const QString& title);
+// The map of the current state (as RenderMapImage, at size) drawn with
+// painter calls alone, from (0, 0) in the painter's units: the background,
+// its grid and labels, the stars as discs, the constellations and the body
+// markers as filled circles.  Vector files and printers keep it as drawing.
+// The program-wide drawing state and the hover names are left as they were.
+void PaintMapVector(QPainter& p, QSize size);
+
+// Paints the title line at the top of the rectangle, with a margin of half a
+// line above and below it, and under it the map of mapSize (PaintMapVector),
+// scaled to fit and centred (a page, an SVG canvas).  What lies outside the
+// map's place is covered by white.
+void PaintMapPage(QPainter& p, const QRectF& area, QSize mapSize, const QString& title);
 
 // Writes the map of the current state into the file, chosen by the file's
 // suffix: .png (the picture), .svg and .pdf (one page: title line and map).

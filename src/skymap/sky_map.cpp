@@ -109,6 +109,52 @@ void TSkyMap::Sphere() {
   if (OnFinished) OnFinished();
 }
 
+void TSkyMap::PaintVector(QPainter& p) {
+  ClearUpperVectorState();
+  if (LoadingTheories) return;
+  const unsigned char e = ++DrawEpoch;
+  const TMapFrame f = MapFrameFromState(m_w, m_h);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  DrawMapBackground(p, f, ColourOf(clFon), ColourOf(clSetka));
+  // Lines and discs of the picture pass through its pixels' centres.
+  p.translate(0.5, 0.5);
+  if (f.system == 1 || f.system == 2) {
+    const double halfPixel = 0.5 / std::max(f.s, 1.0);
+    m_stars.Update(StarLines, StarTable, MethodZw);
+    m_stars.Place(f.stars, halfPixel);
+    PaintStars(p, f, m_stars, ColourOf(clZwezda));
+    m_constellations.Update(ConstellationLines);
+    m_constellations.Place(f.stars, halfPixel);
+    TConstellationStyle style;
+    style.lineColour = ColourOf(clLineZw);
+    style.boundaryColour = ColourOf(clGranZw);
+    style.nameColour = ColourOf(clNameZw);
+    style.lines = bLine;
+    style.boundaries = bGran;
+    style.names = bName;
+    style.highlighted = HighlightedConstellation;
+    p.setFont(MapFont());
+    p.setBrush(Qt::NoBrush);
+    LineSozw(p, f, m_constellations, style);
+    GranSozw(p, f, m_constellations, style);
+  }
+  PrepareMarkers(f);
+  p.setPen(Qt::NoPen);
+  for (int n = 0; n < kMarkerCount; ++n) {
+    if (!PlaceMarker(n, f, e)) break;
+    const TMarkerState& m = m_markers[n];
+    if (!m.shown) continue;
+    // The picture's disc covers the d x d pixels from (left, top); without
+    // bars the window's places are the map's.
+    const int barW = m_leftBar ? 57 : 0, barH = m_topBar ? 39 : 0;
+    p.setBrush(MarkerDiscColour(MarkerColour(n)));
+    p.drawEllipse(QRectF(m.left - barW - 0.5, m.top - barH - 0.5, m.diameter, m.diameter));
+  }
+  if (DrawEpoch == e) DrawEpoch = 0;
+  p.restore();
+}
+
 void TSkyMap::Zwezdy(const TMapFrame& f, double key) {
   const unsigned char e = DrawEpoch;
   bool starLayer = false;
@@ -148,7 +194,8 @@ void TSkyMap::PrepareMarkers(const TMapFrame& f) {
   for (int n = 0; n < kMarkerCount; ++n) {
     const TMarkerInfo& info = MarkerInfo(n);
     const int d = MarkerDiameter(f.zoom, f.system == 0 ? info.qPlane : info.qSphere);
-    m_markers[n].picture = MarkerPicture(d, MarkerColour(n));
+    m_markers[n].picture = MarkerPicture(d, MarkerColour(n), m_dpr);
+    m_markers[n].diameter = d;
     m_markers[n].caption = MarkerCaption(n);
     if (OnMarkerPrepared) OnMarkerPrepared(n);
   }
@@ -181,7 +228,7 @@ bool TSkyMap::PlaceMarker(int n, const TMapFrame& f, unsigned char e) {
     }
     q = TSphereView(f.a, f.b, f.c, f.s, f.w, f.h).Project(lambda, phi, true);
   }
-  const int d = m.picture.width();
+  const int d = m.diameter;
   const int half = d / 2;
   m.shown = q.visible;
   const int barW = m_leftBar ? 57 : 0, barH = m_topBar ? 39 : 0;

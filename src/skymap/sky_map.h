@@ -12,13 +12,16 @@
 
 #include <functional>
 
+class QPainter;
+
 #include "skymap/body_markers.h"
 #include "skymap/constellation_figures.h"
 #include "skymap/map_frame.h"
 #include "skymap/star_layer.h"
 
 struct TMarkerState {
-  QImage picture;   // d x d, white is transparent
+  QImage picture;   // d x d points at the picture's pixel ratio, white is transparent
+  int diameter = 1; // d
   QString caption;  // the body's name
   bool shown = false;
   int left = 0, top = 0;  // position in the window's client area (bars included)
@@ -43,6 +46,15 @@ class TSkyMap {
 
   // Redraws the map (see the file comment).
   void Sphere();
+
+  // The map of the current state drawn with painter calls alone, for vector
+  // files and the printer: the background with its grid and labels, the
+  // stars as discs, the constellations and the body markers as filled
+  // circles, all in the map's pixel units (pixel (x, y) of the picture being
+  // the unit square at (x, y)).  The off-screen picture, the layer keys and
+  // the hover names are left alone; the markers get their places as in a
+  // redraw.
+  void PaintVector(QPainter& p);
 
   const TMarkerState& Marker(int n) const { return m_markers[n]; }
   // Redraws that ran to the end (copied their picture).

@@ -138,3 +138,23 @@ void DrawStarLayer(QImage& picture, const TMapFrame& f, const TStarCatalogue& ca
     }
   }
 }
+
+void PaintStars(QPainter& p, const TMapFrame& f, const TStarCatalogue& catalogue, QColor colour) {
+  const TSphereView view(f.a, f.b, f.c, f.s, f.w, f.h);
+  // One brush for all: a vector file writes its state once, not per star.
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  for (const TStarCatalogue::TStar& st : catalogue.Stars()) {
+    const int r = std::min(StarRadius(f.zoom, st.m), 2000);
+    if (r < 0) continue;
+    double lambda = st.raDeg, phi = st.decDeg;
+    if (f.system == 2) {
+      const TMapHorizontal hz = MapHorizontal(st.ra, st.dec, f.refraction, f.lat, f.lon, f.jd);
+      lambda = hz.A * kDeg;
+      phi = hz.Alt * kDeg;
+    }
+    const TProjected q = view.Project(lambda, phi, true);
+    if (!q.visible) continue;
+    p.drawEllipse(QPointF(f.cx + q.x, f.cy + q.y), r + 0.5, r + 0.5);
+  }
+}

@@ -13,6 +13,7 @@
 #include "theories/service/star_place.h"
 
 class QImage;
+class QPainter;
 class THoverNames;
 struct TMapFrame;
 
@@ -62,3 +63,9 @@ class TStarCatalogue {
 // the hover names of the visible named ones.  Systems 1 and 2 only.
 void DrawStarLayer(QImage& picture, const TMapFrame& f, const TStarCatalogue& catalogue, QColor colour,
                    THoverNames& hover);
+
+// The same stars as painter calls, for vector files and the printer: every
+// star a filled disc in `colour` centred on its point, of the diameter
+// 2 * radius + 1 the picture's disc covers (radius 0: one pixel).  The hover
+// names are left alone.  Systems 1 and 2 only.
+void PaintStars(QPainter& p, const TMapFrame& f, const TStarCatalogue& catalogue, QColor colour);
