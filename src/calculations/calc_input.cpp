@@ -14,6 +14,12 @@ namespace {
 
 void ShowInputError(const QString& text) { ShowTextMessage(TTextMessageKind::Error, QString(), text); }
 
+// A field's text as a message quotes it: a pasted page of text is cut short.
+QString Quoted(const QString& text) {
+  constexpr int kLongest = 60;
+  return text.size() <= kLongest ? text : text.left(kLongest) + QStringLiteral("...");
+}
+
 QString WithoutColon(QString name) {
   if (name.endsWith(u':')) name.chop(1);
   return name;
@@ -23,7 +29,7 @@ QString WithoutColon(QString name) {
 bool ReadTimeField(const QString& text, const QString& messageFormat, double& dayFraction) {
   const TParsedTime t = ParseTimeText(text.trimmed());
   if (!t.Valid) {
-    ShowInputError(messageFormat.arg(text));
+    ShowInputError(messageFormat.arg(Quoted(text)));
     return false;
   }
   dayFraction = t.DayFraction;
@@ -39,7 +45,7 @@ bool ReadDateField(const QString& name, const QString& text, bool masked, double
   }
   const TParsedDate d = ParseDateText(text.trimmed());
   if (!d.Valid) {
-    ShowInputError(QStringLiteral("%1 \"%2\" записана неправильно!").arg(WithoutColon(name), text));
+    ShowInputError(QStringLiteral("%1 \"%2\" записана неправильно!").arg(WithoutColon(name), Quoted(text)));
     return false;
   }
   jd = JulianDayFromCalendar(d.Year, d.Month, d.Day, 0.0);
@@ -72,6 +78,12 @@ bool ReadCalcInput(const TCalcInputTexts& texts, TCalcInput& input) {
   in.Longitude = place.Alfa;
   in.Latitude = place.Beta;
   in.TimeZone = ReadReal(texts.TimeZone);
+  // A zone beyond a day would move every moment by days or make it infinite.
+  if (!(std::fabs(in.TimeZone) <= 24)) {
+    ShowInputError(QStringLiteral("Часовой пояс \"%1\" записан неправильно: допустимо от -24 до +24 часов.")
+                       .arg(Quoted(texts.TimeZone)));
+    return false;
+  }
   if (!ReadDateField(texts.StartDateName, texts.StartDate, texts.StartDateMasked, in.StartDate)) return false;
   if (!ReadTimeField(texts.StartTime, QStringLiteral("Время \"%1\" в начальной дате записано неправильно!"),
                      in.StartTime))
@@ -104,4 +116,13 @@ QStringList FarMomentLines(const TCalcInput& input) {
   return {QStringLiteral("Внимание: момент вне -4000...+8000 гг., на которых построены теории движения; "
                          "положения за этими пределами - экстраполяция, их точность неизвестна."),
           QString()};
+}
+
+bool CheckFixedDeltaT(const QString& text) {
+  // The command line's bound: ten thousand million seconds, some 300 years.
+  if (std::fabs(ReadReal(text)) <= 1e10) return true;
+  ShowInputError(
+      QStringLiteral("Поправка времени \"%1\" записана неправильно: допустимо от -1e10 до +1e10 секунд.")
+          .arg(Quoted(text)));
+  return false;
 }

@@ -401,7 +401,8 @@ bool TForm7::Test() {
   t.EndDate = MaskEdit5->text();
   t.EndDateMasked = !MaskEdit5->inputMask().isEmpty();
   t.EndTime = MaskEdit6->text();
-  return ReadCalcInput(t, Input);
+  if (!ReadCalcInput(t, Input)) return false;
+  return CheckBox1->isChecked() || CheckFixedDeltaT(Edit2->text());
 }
 
 void TForm7::MemoAdd(const QString& s) {

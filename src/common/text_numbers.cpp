@@ -54,6 +54,8 @@ const QString kSignature = QStringLiteral("автор программы Nocturn
 
 void ShowConversionMessage(const QString& cleaned, const QString& kindEn, const QString& kindRu,
                            const QString& reason) {
+  // A pasted page of digits is quoted cut short, or the box outgrows the screen.
+  const QString shown = cleaned.size() <= 60 ? cleaned : cleaned.left(60) + QStringLiteral("...");
   const QString text =
       QStringLiteral(
           "Программа \"%1\" выдала ошибку:\r\n'%2' is not a valid %3 value.\r\n\r\n"
@@ -64,7 +66,7 @@ void ShowConversionMessage(const QString& cleaned, const QString& kindEn, const 
           "операционную систему, которая понимает русский язык.\r\n"
           "- Ваш процессор перегрелся. Попробуйте на некоторое время выключить компьютер для "
           "охлаждения.\r\n\r\nС уважением, %7!")
-          .arg(ApplicationTitle(), cleaned, kindEn, cleaned, kindRu, reason, kSignature);
+          .arg(ApplicationTitle(), shown, kindEn, shown, kindRu, reason, kSignature);
   ShowTextMessage(TTextMessageKind::Conversion, QString(), text);
 }
 

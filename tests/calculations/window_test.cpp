@@ -505,3 +505,93 @@ TEST(Form17, ChoicesChecksAndResult) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Form7, EnormousAndVeryLongInputsGiveAMessage) {
+  // Each field with a text no one means: a message that quotes it cut short,
+  // and the check refuses it (never a crash, a hang or a report of
+  // nonsense).  A number the lenient reader cannot read is said to be
+  // unreadable and taken as 0, as everywhere in the program.
+  const QString longText(100000, u'9');
+  struct {
+    QLineEdit* TForm7::*field;
+    QString text;
+    bool refused;
+  } const kCases[] = {
+      {&TForm7::MaskEdit1, longText, true},
+      {&TForm7::MaskEdit1, u"+999999°00'00,00\""_s, true},
+      {&TForm7::MaskEdit2, longText, true},
+      {&TForm7::MaskEdit2, u"+95°00'00,00\""_s, true},
+      {&TForm7::Edit1, u"1e308"_s, true},
+      {&TForm7::Edit1, u"-25"_s, true},
+      {&TForm7::Edit1, longText, false},
+      {&TForm7::MaskEdit3, longText, true},
+      {&TForm7::MaskEdit4, longText, true},
+      {&TForm7::MaskEdit5, u"99.99.9999"_s, true},
+      {&TForm7::MaskEdit6, u"99999:00:00"_s, true},
+      {&TForm7::Edit2, u"1e308"_s, true},
+      {&TForm7::Edit2, u"-1e11"_s, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text.left(40).toStdString());
+    TWindow w;
+    w.form.CheckBox1->setChecked(false);  // the fixed Delta T of Edit2 counts
+    (w.form.*c.field)->setText(c.text);
+    QStringList messages;
+    const TTextMessageHandler previous =
+        SetTextMessageHandler([&](TTextMessageKind, const QString&, const QString& t) { messages << t; });
+    EXPECT_EQ(w.form.Test(), !c.refused);
+    SetTextMessageHandler(previous);
+    ASSERT_FALSE(messages.isEmpty());
+    for (const QString& m : messages) EXPECT_LT(m.size(), 1000) << m.left(200).toStdString();
+    if (c.refused) {
+      EXPECT_TRUE(messages.back().contains(u"неправильно"_s)) << messages.back().toStdString();
+    }
+  }
+  // Within the bounds both are taken.
+  TWindow w;
+  w.form.CheckBox1->setChecked(false);
+  w.form.Edit1->setText(u"-12"_s);
+  w.form.Edit2->setText(u"1e9"_s);
+  EXPECT_TRUE(w.form.Test());
+  EXPECT_EQ(w.form.Input.TimeZone, -12);
+}
+
+TEST(Form7, FarMomentsAreSaidToBeExtrapolations) {
+  // An unmasked date field holds a bare Julian day: year -100000 is
+  // accepted, and the report says first that its positions mean nothing.
+  TWindow w;
+  w.form.MaskEdit3->setInputMask(QString());
+  w.form.MaskEdit3->setText(u"-34803575"_s);
+  w.form.MaskEdit5->setInputMask(QString());
+  w.form.MaskEdit5->setText(u"-34803575"_s);
+  w.form.N112Click();
+  EXPECT_TRUE(w.Memo().startsWith(u"Внимание: момент вне -4000...+8000 гг."_s)) << w.Memo().left(200).toStdString();
+  // Inside the years: no warning.
+  TWindow near;
+  near.form.N112Click();
+  EXPECT_FALSE(near.Memo().contains(u"Внимание"_s));
+}
+
+TEST(Form7, AFailedWriteOfTheReportIsSaidAndOpensNothing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString before = ProgramFolder();
+  // The program folder is a file: nothing can be written into it.
+  const QString blocked = dir.filePath(u"blocked"_s);
+  QFile file(blocked);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  SetUpProgramFolder(blocked);
+  TWindow w;
+  w.form.CheckBox3->setChecked(true);
+  w.form.MemoAdd(u"Луна:"_s);
+  w.form.MemoSave(u"Фазы Луны"_s);
+  SetUpProgramFolder(before);
+  EXPECT_TRUE(w.opened.isEmpty());
+  ASSERT_EQ(w.errors.size(), 1);
+  EXPECT_TRUE(w.errors[0].startsWith(u"Не удалось записать файл отчета:"_s)) << w.errors[0].toStdString();
+}
+
+}  // namespace
