@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calculations/long_run_guard.h"
 #include "calculations/report_format.h"
 #include "calculators/value_texts.h"
 #include "common/text_numbers.h"
@@ -254,7 +255,16 @@ QStringList BuildTheoryComparisonReport(const TTheoryComparisonInput& in, const 
         FloatToText(in.Input.StartJD));
   b.Add(QString());
   if (all) {
-    for (int i = obSun; i <= obPluto; ++i) b.Body(static_cast<TBody>(i));
+    // Every body from every theory's files: with large files the pause
+    // dialog, after five seconds, may end it.
+    TLongRunGuard guard(sink, obSun, obPluto, 1);
+    for (int i = obSun; i <= obPluto; ++i) {
+      b.Body(static_cast<TBody>(i));
+      if (guard.AfterLine(i - obSun + 1)) {
+        for (const QString& s : guard.StopLines()) b.Add(s);
+        return b.lines;
+      }
+    }
   } else {
     b.Body(body);
   }

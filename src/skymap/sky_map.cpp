@@ -22,6 +22,19 @@ constexpr double kDeg = 180.0 / std::numbers::pi;
 
 QColor ColourOf(int windowsColour) { return QColor::fromRgb(RgbOfWindowsColour(windowsColour)); }
 
+// The constellations as the program's colours and switches show them.
+TConstellationStyle CurrentConstellationStyle() {
+  TConstellationStyle style;
+  style.lineColour = ColourOf(clLineZw);
+  style.boundaryColour = ColourOf(clGranZw);
+  style.nameColour = ColourOf(clNameZw);
+  style.lines = bLine;
+  style.boundaries = bGran;
+  style.names = bName;
+  style.highlighted = HighlightedConstellation;
+  return style;
+}
+
 }  // namespace
 
 TMapFrame MapFrameFromState(int w, int h) {
@@ -126,14 +139,7 @@ void TSkyMap::PaintVector(QPainter& p) {
     PaintStars(p, f, m_stars, ColourOf(clZwezda));
     m_constellations.Update(ConstellationLines);
     m_constellations.Place(f.stars, halfPixel);
-    TConstellationStyle style;
-    style.lineColour = ColourOf(clLineZw);
-    style.boundaryColour = ColourOf(clGranZw);
-    style.nameColour = ColourOf(clNameZw);
-    style.lines = bLine;
-    style.boundaries = bGran;
-    style.names = bName;
-    style.highlighted = HighlightedConstellation;
+    const TConstellationStyle style = CurrentConstellationStyle();
     p.setFont(MapFont());
     p.setBrush(Qt::NoBrush);
     LineSozw(p, f, m_constellations, style);
@@ -170,14 +176,7 @@ void TSkyMap::Zwezdy(const TMapFrame& f, double key) {
     DrawStarLayer(m_picture, f, m_stars, ColourOf(clZwezda), HoverNames);
     m_constellations.Update(ConstellationLines);
     m_constellations.Place(f.stars, halfPixel);
-    TConstellationStyle style;
-    style.lineColour = ColourOf(clLineZw);
-    style.boundaryColour = ColourOf(clGranZw);
-    style.nameColour = ColourOf(clNameZw);
-    style.lines = bLine;
-    style.boundaries = bGran;
-    style.names = bName;
-    style.highlighted = HighlightedConstellation;
+    const TConstellationStyle style = CurrentConstellationStyle();
     QPainter p(&m_picture);
     p.setFont(MapFont());
     LineSozw(p, f, m_constellations, style);

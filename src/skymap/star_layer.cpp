@@ -36,6 +36,17 @@ struct TDiscShapes {
   }
 };
 
+// A star's place on the map: equatorial, or horizontal at the frame's moment.
+TProjected ProjectStar(const TSphereView& view, const TMapFrame& f, const TStarCatalogue::TStar& st) {
+  double lambda = st.raDeg, phi = st.decDeg;
+  if (f.system == 2) {
+    const TMapHorizontal hz = MapHorizontal(st.ra, st.dec, f.refraction, f.lat, f.lon, f.jd);
+    lambda = hz.A * kDeg;
+    phi = hz.Alt * kDeg;
+  }
+  return view.Project(lambda, phi, true);
+}
+
 }  // namespace
 
 QString StarHoverName(const TZwezd& star) {
@@ -111,13 +122,7 @@ void DrawStarLayer(QImage& picture, const TMapFrame& f, const TStarCatalogue& ca
     // A disc larger than any picture is no star any more; the bound keeps a
     // mistyped magnitude from building huge shapes.
     const int r = std::min(StarRadius(f.zoom, st.m), 2000);
-    double lambda = st.raDeg, phi = st.decDeg;
-    if (f.system == 2) {
-      const TMapHorizontal hz = MapHorizontal(st.ra, st.dec, f.refraction, f.lat, f.lon, f.jd);
-      lambda = hz.A * kDeg;
-      phi = hz.Alt * kDeg;
-    }
-    const TProjected q = view.Project(lambda, phi, true);
+    const TProjected q = ProjectStar(view, f, st);
     if (r < 0 || !q.visible) continue;
     const int x = f.cx + q.x, y = f.cy + q.y;
     // In the picture's own pixels: at a device pixel ratio above 1 the
@@ -147,13 +152,7 @@ void PaintStars(QPainter& p, const TMapFrame& f, const TStarCatalogue& catalogue
   for (const TStarCatalogue::TStar& st : catalogue.Stars()) {
     const int r = std::min(StarRadius(f.zoom, st.m), 2000);
     if (r < 0) continue;
-    double lambda = st.raDeg, phi = st.decDeg;
-    if (f.system == 2) {
-      const TMapHorizontal hz = MapHorizontal(st.ra, st.dec, f.refraction, f.lat, f.lon, f.jd);
-      lambda = hz.A * kDeg;
-      phi = hz.Alt * kDeg;
-    }
-    const TProjected q = view.Project(lambda, phi, true);
+    const TProjected q = ProjectStar(view, f, st);
     if (!q.visible) continue;
     p.drawEllipse(QPointF(f.cx + q.x, f.cy + q.y), r + 0.5, r + 0.5);
   }

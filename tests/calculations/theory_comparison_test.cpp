@@ -145,6 +145,25 @@ TEST(TheoryComparison, AllObjectsGiveElevenBlocks) {
   EXPECT_EQ(lines.filter(QStringLiteral(".ear\" не найден")).size(), 0);
 }
 
+TEST(TheoryComparison, AllObjectsCanBeStoppedAtThePause) {
+  // Two seconds a body on the report's clock: the pause comes after the
+  // third body, and "Прервать" ends the report there.
+  double now = 0;
+  int asked = 0;
+  TReportSink sink;
+  sink.Seconds = [&] { return now += 2; };
+  sink.Pause = [&](double) {
+    ++asked;
+    return 1;
+  };
+  const QStringList lines = BuildTheoryComparisonReport(
+      At(2451545.0, kAllObjects, kData + QStringLiteral("/vsop87"), kData + QStringLiteral("/elp82b")), sink);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(CountStarting(lines, QStringLiteral("Небесный объект: ")), 3);
+  EXPECT_TRUE(lines.contains(QStringLiteral("Вычисления прекращены пользователем.")));
+  EXPECT_FALSE(lines.contains(QStringLiteral("Вычисления завершены!")));
+}
+
 TEST(TheoryComparison, UnknownObject) {
   bool found = true;
   const QStringList lines = BuildTheoryComparisonReport(At(2451545.0, QStringLiteral("Вулкан"), QString(), QString()), {}, &found);
