@@ -119,8 +119,15 @@ QStringList FarMomentLines(const TCalcInput& input) {
 }
 
 bool CheckFixedDeltaT(const QString& text) {
+  // A number too large to read is refused here, in one message, rather than
+  // read as 0 with the reader's message at every use in the report.
+  bool unreadable = false;
+  const TTextMessageHandler previous =
+      SetTextMessageHandler([&unreadable](TTextMessageKind, const QString&, const QString&) { unreadable = true; });
+  const double seconds = ReadReal(text);
+  SetTextMessageHandler(previous);
   // The command line's bound: ten thousand million seconds, some 300 years.
-  if (std::fabs(ReadReal(text)) <= 1e10) return true;
+  if (!unreadable && std::fabs(seconds) <= 1e10) return true;
   ShowInputError(
       QStringLiteral("Поправка времени \"%1\" записана неправильно: допустимо от -1e10 до +1e10 секунд.")
           .arg(Quoted(text)));

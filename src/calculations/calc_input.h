@@ -50,8 +50,8 @@ QString DateFieldText(double jd, bool& masked);
 // local date and the clock time in the program's zone utc.
 void UsePresentMoment(TCalcInput& input, const QDateTime& localNow, double utc);
 
-// The window's fixed Delta T (seconds): beyond ±1e10 s, or not a number, it
-// is refused with the program's message and gives false.
+// The window's fixed Delta T (seconds): beyond ±1e10 s, or too large to read
+// at all, it is refused with one message of the program and gives false.
 bool CheckFixedDeltaT(const QString& text);
 
 // Delta T (s) of a report line: the table's value for jd when automatic,

@@ -532,6 +532,7 @@ TEST(Form7, EnormousAndVeryLongInputsGiveAMessage) {
       {&TForm7::MaskEdit6, u"99999:00:00"_s, true},
       {&TForm7::Edit2, u"1e308"_s, true},
       {&TForm7::Edit2, u"-1e11"_s, true},
+      {&TForm7::Edit2, longText, true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text.left(40).toStdString());
@@ -543,7 +544,8 @@ TEST(Form7, EnormousAndVeryLongInputsGiveAMessage) {
         SetTextMessageHandler([&](TTextMessageKind, const QString&, const QString& t) { messages << t; });
     EXPECT_EQ(w.form.Test(), !c.refused);
     SetTextMessageHandler(previous);
-    ASSERT_FALSE(messages.isEmpty());
+    // One message: a refused field is never also read as 0 with a second one.
+    ASSERT_EQ(messages.size(), 1);
     for (const QString& m : messages) EXPECT_LT(m.size(), 1000) << m.left(200).toStdString();
     if (c.refused) {
       EXPECT_TRUE(messages.back().contains(u"неправильно"_s)) << messages.back().toStdString();

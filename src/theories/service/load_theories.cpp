@@ -83,7 +83,10 @@ void LoadTheories() {
   if (planet != nullptr) goOn = LoadOne(*planet, g_planetCancelled);
   if (goOn && moon) LoadOne(TheorySlots.Elp82b.Loader, g_moonCancelled);
   // A theory after the cancelled one is not loaded either.
-  if (g_planetCancelled && moon) g_moonCancelled = !*TheorySlots.Elp82b.Loader.InMemory;
+  if (g_planetCancelled && moon) {
+    const bool* held = TheorySlots.Elp82b.Loader.InMemory;
+    g_moonCancelled = held == nullptr || !*held;
+  }
 
   const TServiceHooks& h = ServiceHooks();
   if (ProgressTarget == 0) {
