@@ -2,7 +2,9 @@
 # Nocturnia developer entry point.
 #   ./build.sh run    install the packages, build, start the program
 #   ./build.sh test   install the packages, build, run every test
-#                     (a normal build and an ASan+UBSan build)
+#                     (a normal build whose tests run in the Russian locale,
+#                     clang-tidy, and an ASan+UBSan build whose tests run in
+#                     C.UTF-8), then print how long each phase took
 #   ./build.sh package  build the Debian package (build-package/nocturnia_*.deb)
 #   ./build.sh fuzz [SECONDS]
 #                     build the fuzz targets with clang (libFuzzer, ASan,
@@ -13,7 +15,13 @@ cd "$(dirname "$0")"
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
   libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev xz-utils
   fonts-dejavu-core desktop-file-utils appstream cppcheck clang-tidy qt6-svg-dev
-  libssl-dev)
+  libssl-dev mold)
+# What the tests use beyond the build: the Russian locale they run in, the
+# QR reader that reads back our codes, the manual-page checker.
+TEST_PACKAGES=(locales zbar-tools man-db)
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
 
 install_packages() {
   local missing=()
@@ -21,18 +29,82 @@ install_packages() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+# The locale of our users, generated once (Debian's "locales" ships it
+# commented out in /etc/locale.gen).
+ensure_russian_locale() {
+  locale -a 2>/dev/null | grep -qix 'ru_RU.utf8' && return 0
+  if grep -q '^# *ru_RU.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    $sudo sed -i 's/^# *ru_RU.UTF-8 UTF-8/ru_RU.UTF-8 UTF-8/' /etc/locale.gen
+  elif ! grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    echo 'ru_RU.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+  fi
+  $sudo locale-gen >/dev/null
+  locale -a | grep -qix 'ru_RU.utf8' || { echo "build.sh: could not generate ru_RU.UTF-8" >&2; exit 1; }
+}
+
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# NOCTURNIA_CONFIGURE_ONLY=1 stops each command after its first configure
+# (the test of this script uses it: `run` then `test` must give the tests).
 configure_and_build() {  # dir, extra cmake args...
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" || return
+  [ "${NOCTURNIA_CONFIGURE_ONLY:-0}" = 1 ] && exit 0
   cmake --build "$dir" -j "$jobs"
+}
+
+# Phases of `test`, timed; the table is printed at the end, also on failure.
+PHASES=()
+phase() {  # name, command...
+  local name=$1; shift
+  local start=$SECONDS status=0
+  echo "=== $name"
+  "$@" || status=$?
+  PHASES+=("$(printf '%-34s %5d s%s' "$name" $((SECONDS - start)) "$([ $status -ne 0 ] && echo '  FAILED')")")
+  return $status
+}
+print_phases() {
+  [ ${#PHASES[@]} -gt 0 ] || return 0
+  echo "=== phases"
+  printf '%s\n' "${PHASES[@]}"
+  printf '%-34s %5d s\n' "total" $((SECONDS - TEST_START))
+}
+
+# Parameterised cases must carry readable names, the same in every build and
+# run: no printed bytes or addresses of their parameters.
+check_test_names() {  # build dir
+  local bad
+  bad=$(cd "$1" && ctest -N | grep -E 'Test +#' | grep -E '[0-9]+-byte object|0x[0-9a-fA-F]{6,}|GetParam\(\)' || true)
+  if [ -n "$bad" ]; then
+    echo "build.sh: test names that hold raw memory:" >&2
+    echo "$bad" >&2
+    return 1
+  fi
+}
+
+# ctest in a locale, in a temporary folder of its own that must be empty
+# again afterwards (tests leave nothing behind); no test found is a failure.
+run_ctest() {  # build dir, LANG, extra environment...
+  local dir=$1 lang=$2; shift 2
+  local tmp
+  tmp=$(mktemp -d)
+  local status=0
+  (cd "$dir" && env -u LC_ALL -u LANGUAGE LANG="$lang" TMPDIR="$tmp" XDG_RUNTIME_DIR="$tmp/runtime" "$@" \
+     ctest --output-on-failure --no-tests=error -j "$jobs") || status=$?
+  rm -rf "$tmp/runtime"
+  local left
+  left=$(find "$tmp" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | head -20)
+  if [ -n "$left" ]; then
+    echo "build.sh: the tests left these behind in the temporary folder:" >&2
+    echo "$left" >&2
+    status=1
+  fi
+  rm -rf "$tmp"
+  return $status
 }
 
 case "${1:-}" in
@@ -42,18 +114,27 @@ case "${1:-}" in
     exec ./build/app/nocturnia "${@:2}"
     ;;
   test)
-    install_packages
+    TEST_START=$SECONDS
+    trap print_phases EXIT
+    PACKAGES+=("${TEST_PACKAGES[@]}")
+    phase "packages and locale" install_packages
+    phase "locale ru_RU.UTF-8" ensure_russian_locale
     # Large optional data: the published VSOP2013 files, when present beside the project.
     if [ -z "${NOCTURNIA_VSOP2013_DATA:-}" ] && [ -d ../shared/data/theories/vsop2013 ]; then
       export NOCTURNIA_VSOP2013_DATA="$(cd ../shared/data/theories/vsop2013 && pwd)"
     fi
     export QT_QPA_PLATFORM=offscreen
-    configure_and_build build
-    (cd build && ctest --output-on-failure -j "$jobs")
-    NOCTURNIA_TIDY_JOBS=$jobs tests/static/run_clang_tidy.sh clang-tidy build "$PWD"
-    configure_and_build build-asan -DNOCTURNIA_SANITIZE=ON -DNOCTURNIA_BUILD_BENCH=OFF
-    (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-       ctest --output-on-failure -j "$jobs")
+    # The tests are on whatever an earlier `run` left in the cache.
+    phase "build" configure_and_build build -DNOCTURNIA_BUILD_TESTS=ON
+    phase "test names" check_test_names build
+    phase "tests (LANG=ru_RU.UTF-8)" run_ctest build ru_RU.UTF-8
+    phase "clang-tidy" env NOCTURNIA_TIDY_JOBS="$jobs" tests/static/run_clang_tidy.sh clang-tidy build "$PWD"
+    # The sanitizers find their faults as well at -O1, with line tables only
+    # for the reports, and build in half the time.
+    phase "sanitizer build" configure_and_build build-asan -DNOCTURNIA_SANITIZE=ON -DNOCTURNIA_BUILD_TESTS=ON \
+      -DNOCTURNIA_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+    phase "sanitizer tests (LANG=C.UTF-8)" run_ctest build-asan C.UTF-8 \
+      ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
     ;;
   package)
     PACKAGES+=(dpkg-dev)
@@ -64,7 +145,7 @@ case "${1:-}" in
     cflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
     ldflags="$(dpkg-buildflags --get LDFLAGS)"
     configure_and_build build-package -DCMAKE_BUILD_TYPE=Release \
-      -DNOCTURNIA_BUILD_TESTS=OFF -DNOCTURNIA_BUILD_BENCH=OFF -DNOCTURNIA_WERROR=OFF \
+      -DNOCTURNIA_BUILD_TESTS=OFF -DNOCTURNIA_BUILD_BENCH=OFF -DNOCTURNIA_WERROR=OFF -DNOCTURNIA_MOLD=OFF \
       -DCMAKE_CXX_FLAGS="$cflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
       -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" -DCMAKE_MODULE_LINKER_FLAGS="$ldflags"
     rm -f build-package/nocturnia_*.deb

@@ -3,6 +3,9 @@
 // behind the start-up window, then the message loop.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTemporaryDir>
+
+#include <clocale>
 
 #include "common/program_files.h"
 #include "skymap/program_entry.h"
@@ -11,7 +14,13 @@ int main(int argc, char* argv[]) {
   const int early = HandleCommandLineWithoutDisplay(argc, argv);
   if (early >= 0) return early;
 
+  // Lives until the program ends: the off-screen platform reads it at start.
+  QTemporaryDir offscreenConfig;
+  UseUsualOffscreenScreen(offscreenConfig.isValid() ? offscreenConfig.path() : QString());
   QApplication app(argc, argv);
+  // Qt set the C locale from the environment; numbers are written by our own
+  // text forms, never by the C library in the user's locale.
+  std::setlocale(LC_NUMERIC, "C");
   SetUpApplicationNames();
 
   QCommandLineParser parser;

@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <unistd.h>
 
 namespace fuzz {
 
-// A folder of this process, made once, removed by nobody (it lives in the
-// temporary folder and holds a few small files).
+// A folder of this process, made once and removed with everything in it when
+// the process exits (libFuzzer and the replay both end through exit()).
 inline const std::string& ScratchFolder() {
   static const std::string folder = [] {
     std::string pattern = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
@@ -20,6 +22,13 @@ inline const std::string& ScratchFolder() {
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     return pattern;
   }();
+  static const bool removed_at_exit = [] {
+    return std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }) == 0;
+  }();
+  (void)removed_at_exit;
   return folder;
 }
 

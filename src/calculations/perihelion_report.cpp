@@ -1,13 +1,13 @@
 #include "calculations/perihelion_report.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "calculations/long_run_guard.h"
 #include "calculations/report_format.h"
 #include "common/text_numbers.h"
 #include "core/astro_constants.h"
+#include "core/number_text.h"
 #include "core/event_search.h"
 #include "theories/service/compute_object_coordinates.h"
 
@@ -20,9 +20,7 @@ bool Present(double d) { return d >= kAbsent; }
 
 // x in fixed form with the given decimals and the program's separator.
 QString FixedDecimals(double x, int decimals) {
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
-  QString s = QString::fromLatin1(buf);
+  QString s = QString::fromStdString(FixedPointText(x, decimals));
   s.replace(u'.', ReaderDecimalSeparator());
   return s;
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "common/text_dates.h"
+#include "core/number_text.h"
 #include "common/text_numbers.h"
 
 QString CenterText(const QString& s, int indent, int width) {
@@ -18,9 +18,7 @@ namespace {
 
 // "d,ddddE-ddd": one digit, `decimals` more, at least three exponent digits.
 QString ExponentText(double x, int decimals, QChar separator) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*E", decimals, x);
-  QString s = QString::fromLatin1(buf);
+  QString s = QString::fromStdString(ExponentPointText(x, decimals));
   const qsizetype e = s.indexOf(u'E');
   QString mantissa = s.left(e);
   QString exponent = s.mid(e + 1);
@@ -32,9 +30,7 @@ QString ExponentText(double x, int decimals, QChar separator) {
 }
 
 QString FixedText(double x, int decimals, QChar separator) {
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
-  QString s = QString::fromLatin1(buf);
+  QString s = QString::fromStdString(FixedPointText(x, decimals));
   const qsizetype dot = s.indexOf(u'.');
   if (dot < 0) return s;
   s[dot] = separator;

@@ -1,9 +1,9 @@
 #include "calculators/coordinate_conversion.h"
 
-#include <cstdio>
 
 #include "common/text_numbers.h"
 #include "core/frames.h"
+#include "core/number_text.h"
 #include "core/precession.h"
 #include "theories/mp/sun_position.h"
 
@@ -27,9 +27,7 @@ TStoredVector ConvertStoredVector(const TStoredVector& s, bool geocentric, bool 
 }
 
 QString FrameLine(bool geocentric, bool equatorial, double epoch) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%5.1f", YearOfEpoch(epoch));
-  QString year = QString::fromLatin1(buf);
+  QString year = QString::fromStdString(PadLeftText(FixedPointText(YearOfEpoch(epoch), 1), 5));
   year.replace(u'.', ReaderDecimalSeparator());
   return QStringLiteral("%1%2координаты, эпоха (равноденствие даты) - J%3")
       .arg(geocentric ? QStringLiteral("Геоцентрические ") : QStringLiteral("Гелиоцентрические "),

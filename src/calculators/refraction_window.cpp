@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cstdio>
 
 #include "calculators/calculator_controls.h"
 #include "calculators/refraction_calculator.h"
 #include "common/text_angles.h"
 #include "common/text_numbers.h"
+#include "core/number_text.h"
 #include "dialogs/edit_mask.h"
 #include "dialogs/message_dialog.h"
 
@@ -19,9 +19,7 @@ namespace {
 const QString kAltitudeName = QStringLiteral("Исходная высота объекта:");
 
 QString Fixed3(double x) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.3f", x);
-  QString s = QString::fromLatin1(buf);
+  QString s = QString::fromStdString(FixedPointText(x, 3));
   s.replace(u'.', ReaderDecimalSeparator());
   return s;
 }

@@ -1,15 +1,13 @@
 #include "calculators/value_texts.h"
 
-#include <cstdio>
 #include <numbers>
 
 #include "common/text_angles.h"
 #include "common/text_numbers.h"
+#include "core/number_text.h"
 
 QString NumberText25(double x) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%21.18g", x);
-  QString s = QString::fromLatin1(buf);
+  QString s = QString::fromStdString(PadLeftText(GeneralPointText(x, 18), 21));
   s.replace(u'.', ReaderDecimalSeparator());
   return PadLeft(s, 25, u' ');
 }

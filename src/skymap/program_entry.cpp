@@ -137,6 +137,23 @@ void AddProgramOptions(QCommandLineParser& parser) {
                     QStringLiteral("WIDTHxHEIGHT")});
 }
 
+void UseUsualOffscreenScreen(const QString& folder) {
+  if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || folder.isEmpty()) return;
+  bool ok = false;
+  double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+  if (!ok || !(factor >= 0.25 && factor <= 8)) factor = 1;
+  const QString config = folder + QStringLiteral("/offscreen-screen.json");
+  QFile f(config);
+  if (!f.open(QIODevice::WriteOnly)) return;
+  f.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "OffscreenScreen",
+ "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+              .arg(qRound(1280 * factor))
+              .arg(qRound(800 * factor))
+              .toUtf8());
+  f.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+}
+
 QSize ParseMapSize(const QString& text) {
   const QStringList parts = text.trimmed().toLower().split(u'x');
   if (parts.size() != 2) return QSize();

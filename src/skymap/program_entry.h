@@ -39,6 +39,14 @@ void AddProgramOptions(QCommandLineParser& parser);
 // --size) the off-screen platform is chosen, so no display is needed.
 int HandleCommandLineWithoutDisplay(int argc, char* argv[]);
 
+// Qt's off-screen platform (screenshots without a display) has one square
+// screen of 800 x 800 unless a configuration file says otherwise, which is no
+// screen the program is used on.  When QT_QPA_PLATFORM is plain "offscreen",
+// this writes a configuration of the usual 1280 x 800 work area (times
+// QT_SCALE_FACTOR, so a 200 % picture is of the same layout) into `folder` and
+// points QT_QPA_PLATFORM at it.  Call before the application object exists.
+void UseUsualOffscreenScreen(const QString& folder);
+
 // "WIDTHxHEIGHT" of --size, each 16..20000; an empty size when invalid.
 QSize ParseMapSize(const QString& text);
 

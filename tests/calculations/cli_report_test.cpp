@@ -48,12 +48,14 @@ struct TRun {
   QString out, err;
 };
 
-// Runs the program in the Russian locale the window is written for.
+// Runs the program in the Russian locale the window is written for, with the
+// five-second guard of the stepping reports on a clock ten times fast.
 TRun RunCli(const std::string& args) {
   const std::string errFile = std::string(NOCTURNIA_CALC_WORK_DIR) + "/stderr-" +
                               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
   const std::string cmd =
-      std::string("LC_ALL=ru_RU.UTF-8 \"") + NOCTURNIA_CLI + "\" " + args + " 2>\"" + errFile + "\"";
+      std::string("LC_ALL=ru_RU.UTF-8 NOCTURNIA_TEST_CLOCK_RATE=10 \"") + NOCTURNIA_CLI + "\" " + args + " 2>\"" +
+      errFile + "\"";
   TRun r;
   FILE* p = popen(cmd.c_str(), "r");
   if (p == nullptr) return r;

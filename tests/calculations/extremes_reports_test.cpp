@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "c_locale.h"
 #include "calc_test_support.h"
 #include "calculations/configurations_report.h"
 #include "calculations/declination_report.h"
@@ -54,14 +55,19 @@ QStringList Rows(const QStringList& lines) {
 }
 
 TEST(PerihelionReport, GoldenEarthAndMoon) {
-  TPerihelionReportInput p =
-      Perihelion(MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"31.12.2025"_s, u"23:59:59"_s), u"Земля"_s);
-  p.Res.rkm = true;
-  ExpectGolden(u"perihelion_moscow_earth_2025.txt"_s, ShownText(BuildPerihelionReport(p)));
-  p = Perihelion(MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"31.03.2025"_s, u"00:00:00"_s), u"Луна"_s);
-  p.Res.km = 3;
-  p.WithWeekday = true;
-  ExpectGolden(u"perihelion_moscow_moon_2025.txt"_s, ShownText(BuildPerihelionReport(p)));
+  for (const char* locale : nocturnia_test::kCLocales) {
+    SCOPED_TRACE(locale);
+    const nocturnia_test::TCLocale scope(locale);
+    ASSERT_TRUE(scope.ok());
+    TPerihelionReportInput p =
+        Perihelion(MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"31.12.2025"_s, u"23:59:59"_s), u"Земля"_s);
+    p.Res.rkm = true;
+    ExpectGolden(u"perihelion_moscow_earth_2025.txt"_s, ShownText(BuildPerihelionReport(p)));
+    p = Perihelion(MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"31.03.2025"_s, u"00:00:00"_s), u"Луна"_s);
+    p.Res.km = 3;
+    p.WithWeekday = true;
+    ExpectGolden(u"perihelion_moscow_moon_2025.txt"_s, ShownText(BuildPerihelionReport(p)));
+  }
 }
 
 TEST(PerihelionReport, EarthOf2025AgainstTheAlmanac) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "c_locale.h"
 #include "calc_test_support.h"
 #include "calculations/coordinates_report.h"
 #include "calculations/event_cells.h"
@@ -50,12 +51,18 @@ TEST(ColumnNumber, FixedAndExponentFormsAndTheCarry) {
       {10, 3, 0, false, u"км", 384400.5, u"    384400,5   км", 0},
       {1, 2, 0, false, u"", -2.25, u"-2,25", 1},
   };
-  for (const auto& c : kCases) {
-    std::uint8_t carry = c.carryIn;
-    EXPECT_EQ(ColumnNumber(c.intDigits, c.decimals, carry, c.brackets, QString::fromUtf16(c.unit), c.x),
-              QString::fromUtf16(c.text))
-        << c.x;
-    EXPECT_EQ(carry, c.carryOut) << c.x;
+  // The same cells whatever the C library's locale (a Russian one writes
+  // "1,5" for printf's "%f", where the trailing zeros were looked for after a '.').
+  for (const char* locale : nocturnia_test::kCLocales) {
+    const nocturnia_test::TCLocale scope(locale);
+    ASSERT_TRUE(scope.ok());
+    for (const auto& c : kCases) {
+      std::uint8_t carry = c.carryIn;
+      EXPECT_EQ(ColumnNumber(c.intDigits, c.decimals, carry, c.brackets, QString::fromUtf16(c.unit), c.x),
+                QString::fromUtf16(c.text))
+          << c.x << " under " << locale;
+      EXPECT_EQ(carry, c.carryOut) << c.x << " under " << locale;
+    }
   }
 }
 

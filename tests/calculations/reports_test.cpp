@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "c_locale.h"
 #include "calc_test_support.h"
 #include "calculations/coordinates_report.h"
 #include "calculations/coordinates_span_report.h"
@@ -141,19 +142,24 @@ TCoordinatesSpanInput SpanInput(const QString& name) {
 T17 All() { return T17{true, true, true, true, true, true, true, true, true, true, true, true}; }
 
 TEST(CoordinatesSpanReport, GoldenColumns) {
-  TCoordinatesSpanInput s = SpanInput(u"Марс"_s);
-  ExpectGolden(u"coordinates_span_mars_default.txt"_s, ShownText(BuildCoordinatesSpanReport(s)));
-  s.Res.Helio = All();
-  s.Res.Geo = All();
-  s.Res.Hor = T17{true, false, true, false, false, false, false, false, false, false, false, false};
-  s.Res.rad = 6;
-  s.Res.ae = 8;
-  s.Res.km = 3;
-  s.WithWeekday = true;
-  ExpectGolden(u"coordinates_span_mars_all.txt"_s, ShownText(BuildCoordinatesSpanReport(s)));
-  s.Res.Skobka = false;
-  s.Res.Helio = T17{false, true, false, true, false, true, false, false, false, false, false, false};
-  ExpectGolden(u"coordinates_span_mars_plain.txt"_s, ShownText(BuildCoordinatesSpanReport(s)));
+  for (const char* locale : nocturnia_test::kCLocales) {
+    SCOPED_TRACE(locale);
+    const nocturnia_test::TCLocale scope(locale);
+    ASSERT_TRUE(scope.ok());
+    TCoordinatesSpanInput s = SpanInput(u"Марс"_s);
+    ExpectGolden(u"coordinates_span_mars_default.txt"_s, ShownText(BuildCoordinatesSpanReport(s)));
+    s.Res.Helio = All();
+    s.Res.Geo = All();
+    s.Res.Hor = T17{true, false, true, false, false, false, false, false, false, false, false, false};
+    s.Res.rad = 6;
+    s.Res.ae = 8;
+    s.Res.km = 3;
+    s.WithWeekday = true;
+    ExpectGolden(u"coordinates_span_mars_all.txt"_s, ShownText(BuildCoordinatesSpanReport(s)));
+    s.Res.Skobka = false;
+    s.Res.Helio = T17{false, true, false, true, false, true, false, false, false, false, false, false};
+    ExpectGolden(u"coordinates_span_mars_plain.txt"_s, ShownText(BuildCoordinatesSpanReport(s)));
+  }
 }
 
 TEST(CoordinatesSpanReport, HeadingWidthsMatchTheRows) {

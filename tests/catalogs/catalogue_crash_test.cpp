@@ -48,12 +48,16 @@ TEST(CatalogueCrash, AKilledWriteLeavesTheOldOrTheNewListWhole) {
     const QByteArray bytes = file.readAll();
     const int which = bytes == versions[0] ? 0 : bytes == versions[1] ? 1 : -1;
     ASSERT_NE(which, -1) << "kill " << kill << ": a file of " << bytes.size() << " bytes";
-    ++seen[which];
-    TStringList lines;
-    ASSERT_TRUE(LoadListFile(lines, name));
-    const QVector<TZwezd> stars = ParseStarTable(lines);
-    ASSERT_EQ(stars.size(), which == 0 ? 8000 : 8013);
-    EXPECT_EQ(stars.last().s4, QStringLiteral("Звезда %1").arg(stars.size() - 1));
+    // The file is byte for byte one of the two lists, so reading it back
+    // gives that list's stars: read once per list (a read under the
+    // sanitizers takes longer than a kill).
+    if (seen[which]++ == 0) {
+      TStringList lines;
+      ASSERT_TRUE(LoadListFile(lines, name));
+      const QVector<TZwezd> stars = ParseStarTable(lines);
+      ASSERT_EQ(stars.size(), which == 0 ? 8000 : 8013);
+      EXPECT_EQ(stars.last().s4, QStringLiteral("Звезда %1").arg(stars.size() - 1));
+    }
   }
   // The kills did land in the middle of writes.
   EXPECT_GT(duringWrite, 0);

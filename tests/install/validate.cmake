@@ -1,10 +1,10 @@
 # cmake -DTOOL=name [-DARGS=a;b] -DFILE=path [-DNO_OUTPUT_ON_STDERR=ON] -P validate.cmake
 # Runs TOOL ARGS FILE and fails on a non-zero status (or, with
-# NO_OUTPUT_ON_STDERR, on any message); a missing tool skips the check.
+# NO_OUTPUT_ON_STDERR, on any message); a missing tool fails the check, since
+# ./build.sh test installs every tool the tests use.
 find_program(_tool ${TOOL})
 if(NOT _tool)
-  message("SKIPPED: ${TOOL} is not installed, ${FILE} was not checked (./build.sh test installs it)")
-  return()
+  message(FATAL_ERROR "${TOOL} is not installed, ${FILE} was not checked (./build.sh test installs it)")
 endif()
 execute_process(COMMAND ${_tool} ${ARGS} ${FILE}
   RESULT_VARIABLE _status OUTPUT_VARIABLE _out ERROR_VARIABLE _err)

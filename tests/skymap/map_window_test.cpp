@@ -40,6 +40,9 @@
 
 namespace {
 
+// A status text as the program writes it: with the locale's decimal separator.
+QString InProgramLocale(QString text) { return text.replace(u'.', SystemDecimalSeparator()); }
+
 constexpr double kDeg = 180.0 / std::numbers::pi;
 
 struct TRecordedText {
@@ -299,7 +302,7 @@ TEST_F(MapWindow, WheelStepsClampAt30) {
   EXPECT_DOUBLE_EQ(Zoom, 30);
   Wheel(-120);
   EXPECT_DOUBLE_EQ(Zoom, 24);
-  EXPECT_EQ(Form().statusText(8), QStringLiteral("Масштаб = 24.00"));
+  EXPECT_EQ(Form().statusText(8), InProgramLocale(QStringLiteral("Масштаб = 24.00")));
 }
 
 TEST_F(MapWindow, HeliocentricWheelKeepsThePannedCentreOnTheBodies) {
@@ -447,7 +450,7 @@ TEST_F(MapWindow, BarsTurnTheViewAndShowTheRotation) {
   EXPECT_EQ(bar->Thumb()->y(), top + RoundHalfEven(bar->Dy()));
   EXPECT_NEAR(ViewC[2], -5, 5 * 0.5 / bar->Dy());
   EXPECT_EQ(Form().completedRedraws(), before + 1);
-  EXPECT_EQ(Form().statusText(7), QString::asprintf("c = %.1f°", ViewC[2]));
+  EXPECT_EQ(Form().statusText(7), InProgramLocale(QString::asprintf("c = %.1f°", ViewC[2])));
 }
 
 TEST_F(MapWindow, HoveringAStarShowsItsName) {
@@ -523,7 +526,7 @@ TEST_F(MapWindow, FoundObjectOnTheHorizontalMapShowsHoursFromZeroTo24) {
   for (const auto& c : cases) {
     ViewA[2] = c.a;
     Form().Sphere();
-    EXPECT_EQ(Form().statusText(5), QString::fromUtf8(c.text)) << c.a;
+    EXPECT_EQ(Form().statusText(5), InProgramLocale(QString::fromUtf8(c.text))) << c.a;
   }
 }
 

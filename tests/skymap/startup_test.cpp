@@ -94,8 +94,10 @@ TEST(MainWindow, StartsUpOffscreenWithMenuStatusBarAndTheInitialView) {
   for (int i = 0; i < 9; ++i) EXPECT_GE(form.statusPanel(i)->width(), TForm1::kStatusPanelWidths[i]) << i;
   EXPECT_EQ(form.statusPanel(10)->width(), 50);
   EXPECT_TRUE(form.statusText(0).startsWith(QStringLiteral("JD = ")));
-  EXPECT_EQ(form.statusText(2), QStringLiteral("Tm - UT = 3.00"));
-  EXPECT_EQ(form.statusText(8), QStringLiteral("Масштаб = 3.00"));
+  // With the locale's decimal separator, as every number the map shows.
+  const auto inLocale = [](QString text) { return text.replace(u'.', SystemDecimalSeparator()); };
+  EXPECT_EQ(form.statusText(2), inLocale(QStringLiteral("Tm - UT = 3.00")));
+  EXPECT_EQ(form.statusText(8), inLocale(QStringLiteral("Масштаб = 3.00")));
 
   // Every menu item is there; the ones whose windows come later are disabled.
   QStringList captions;
@@ -119,7 +121,7 @@ TEST(MainWindow, StartsUpOffscreenWithMenuStatusBarAndTheInitialView) {
 
   // Scale 5 from the menu redraws with the new scale.
   form.action(QStringLiteral("N25"))->trigger();
-  EXPECT_EQ(form.statusText(8), QStringLiteral("Масштаб = 5.00"));
+  EXPECT_EQ(form.statusText(8), inLocale(QStringLiteral("Масштаб = 5.00")));
 }
 
 TEST(MainWindow, F8OpensTheCalculationsWindowWithTheMapsMoment) {

@@ -5,6 +5,7 @@
 // Exit status: 0 success, 1 a computation reported an error, 2 bad input.
 #include <QCoreApplication>
 
+#include <clocale>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -48,6 +49,9 @@ void PrintHelp(std::ostream& os) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // Qt set the C locale from the environment; numbers are written by our own
+  // text forms, never by the C library in the user's locale.
+  std::setlocale(LC_NUMERIC, "C");
   // The program's names, so that the per-user data folder of the folder rule
   // is the program's own.
   QCoreApplication::setApplicationName(QStringLiteral("Nocturnia"));

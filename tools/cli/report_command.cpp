@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <numbers>
@@ -322,6 +323,15 @@ int RunReportCommand(const std::vector<std::string>& args) {
   if (!(maxSeconds > 0)) throw TUsageError("option --max-seconds: must be above 0");
   bool stopped = false;
   TReportSink sink;
+  // A test hook: NOCTURNIA_TEST_CLOCK_RATE=R runs the guard's clock R times
+  // faster (1..1000), so that a test of the five-second guard waits half a
+  // second, not five.
+  const double clockRate = qEnvironmentVariable("NOCTURNIA_TEST_CLOCK_RATE").toDouble();
+  if (clockRate >= 1 && clockRate <= 1000)
+    sink.Seconds = [clockRate] {
+      return clockRate *
+             std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
   sink.Pause = [&stopped, maxSeconds](double estimate) {
     stopped = estimate > maxSeconds;
     return stopped ? 2 : 0;

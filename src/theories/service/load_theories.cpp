@@ -1,8 +1,8 @@
 #include "theories/service/load_theories.h"
 
-#include <cstdio>
 #include <string>
 
+#include "core/number_text.h"
 #include "theories/fileio/theory_settings.h"
 #include "theories/service/service_hooks.h"
 #include "theories/service/theory_slots.h"
@@ -106,9 +106,7 @@ void ShowLoadProgress(double fraction) {
   const double p = (g_loaded + fraction) / g_count * 100.0;
   const TServiceHooks& h = ServiceHooks();
   try {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f%%", p);
-    std::string text = buf;
+    std::string text = FixedPointText(p, 2) + "%";
     for (char& c : text)
       if (c == '.') c = h.DecimalSeparator;
     if (ProgressTarget == 0) {

@@ -11,6 +11,7 @@
 #include "core/frames.h"
 #include "theories/elp82b/elp82b.h"
 #include "theories/fileio/theory_test_support.h"
+#include "param_names.h"
 
 namespace {
 
@@ -80,7 +81,10 @@ TEST_P(Elp82bTableHTest, EclipticAndEquatorialInBothModes) {
   EXPECT_EQ(fastEqu.phi, slowEqu.phi);
 }
 
-INSTANTIATE_TEST_SUITE_P(TableH, Elp82bTableHTest, ::testing::ValuesIn(CompleteSeriesRows()));
+INSTANTIATE_TEST_SUITE_P(TableH, Elp82bTableHTest, ::testing::ValuesIn(CompleteSeriesRows()),
+                         [](const ::testing::TestParamInfo<TTableH>& info) {
+                           return nocturnia_test::JulianDayName(info.param.jd);
+                         });
 
 TEST(Elp82bTableH, FiveCompleteRows) { EXPECT_EQ(CompleteSeriesRows().size(), 5u); }
 

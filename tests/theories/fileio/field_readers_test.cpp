@@ -6,6 +6,7 @@
 
 #include "theories/fileio/text_buffer.h"
 #include "theories/fileio/theory_test_support.h"
+#include "param_names.h"
 
 namespace {
 
@@ -38,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TKeepCase{"-.5", "0123456789-.,", "-5"},
                       TKeepCase{"5.", "0123456789-.,", "5"},
                       TKeepCase{"+07", "0123456789-", "07"},
-                      TKeepCase{"a1b2", "0123456789-", "12"}));
+                      TKeepCase{"a1b2", "0123456789-", "12"}),
+    [](const ::testing::TestParamInfo<TKeepCase>& info) {
+      return nocturnia_test::CaseName(info.index, info.param.text);
+    });
 
 struct TRealCase {
   const char* text;
@@ -68,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TRealCase{"2.5E+", 2.5},
                       TRealCase{"-.5", -0.5},
                       TRealCase{"1-2", 12.0},
-                      TRealCase{"3.1.4", 3.14}));
+                      TRealCase{"3.1.4", 3.14}),
+    [](const ::testing::TestParamInfo<TRealCase>& info) {
+      return nocturnia_test::CaseName(info.index, info.param.text);
+    });
 
 TEST(ParseFileReal, NonNumericFieldIsReportedAndReadsZero) {
   TErrorTextGuard guard;

@@ -12,6 +12,7 @@
 #include "theories/fileio/theory_test_support.h"
 #include "theories/pluto95/pluto95.h"
 #include "theories/pluto95/pluto95_table.h"
+#include "param_names.h"
 
 namespace {
 
@@ -70,7 +71,10 @@ TEST_P(Pluto95TestValues, ReproducesTheAuthorsOutput) {
   EXPECT_NEAR(r.vz, t.v[5], 1e-14);
 }
 
-INSTANTIATE_TEST_SUITE_P(Notice, Pluto95TestValues, ::testing::ValuesIn(NoticeTestValues()));
+INSTANTIATE_TEST_SUITE_P(Notice, Pluto95TestValues, ::testing::ValuesIn(NoticeTestValues()),
+                         [](const ::testing::TestParamInfo<TTestValue>& info) {
+                           return nocturnia_test::JulianDayName(info.param.jd);
+                         });
 
 TEST(Pluto95, NoticeHasFiveTestValues) { EXPECT_EQ(NoticeTestValues().size(), 5u); }
 

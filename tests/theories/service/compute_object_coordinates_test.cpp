@@ -50,6 +50,7 @@ TAstroTr Options(bool light, bool nut, bool parallax, const char* equinox = "Now
 }
 
 struct TSunCase {
+  const char* name;
   bool light, nut;
   double raDeg, decDeg;
 };
@@ -65,9 +66,10 @@ TEST_P(SunReference, RightAscensionAndDeclinationAtJ2000) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, SunReference,
-                         ::testing::Values(TSunCase{false, false, 281.28778, -23.03336},
-                                           TSunCase{true, false, 281.28151, -23.03381},
-                                           TSunCase{true, true, 281.27715, -23.03255}));
+                         ::testing::Values(TSunCase{"Geometric", false, false, 281.28778, -23.03336},
+                                           TSunCase{"LightTime", true, false, 281.28151, -23.03381},
+                                           TSunCase{"LightTimeAndNutation", true, true, 281.27715, -23.03255}),
+                         [](const ::testing::TestParamInfo<TSunCase>& info) { return info.param.name; });
 
 TEST(ComputeObjectCoordinates, SunAndTwilightsAgree) {
   const TAstroTr o = Options(true, true, true);

@@ -138,14 +138,18 @@ TEST_P(Vsop87CheckTest, MatchesTheAuthorsCheckValuesInBothModes) {
   }
 }
 
+// The files the evaluation entry reads (VSOP87A's barycentre and VSOP87E's
+// Sun are only checked through the series above).
+class Vsop87EntryTest : public Vsop87CheckTest {};
+
 // The evaluation gives the same bits whether it is entered with the upper
 // halves of the vector registers clean, left dirty by foreign AVX code, or
 // cleared again by our guard.
-TEST_P(Vsop87CheckTest, SameBitsWhateverTheVectorState) {
+TEST_P(Vsop87EntryTest, SameBitsWhateverTheVectorState) {
   TErrorTextGuard guard;
   const std::string& file = GetParam();
   const int body = BodyIndex(file);
-  if (body < 0) GTEST_SKIP() << "not read by the evaluation entry";
+  ASSERT_GE(body, 0);
   const char version = file[6] == '.' ? ' ' : file[6];
   const auto words = [&](double jd) {
     double equinox = 0;
@@ -175,13 +179,22 @@ std::vector<std::string> AllFiles() {
   return files;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFiles, Vsop87CheckTest, ::testing::ValuesIn(AllFiles()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
-                           for (char& ch : name)
-                             if (ch == '.') ch = '_';
-                           return name;
-                         });
+std::vector<std::string> EntryFiles() {
+  std::vector<std::string> files;
+  for (const std::string& name : AllFiles())
+    if (BodyIndex(name) >= 0) files.push_back(name);
+  return files;
+}
+
+std::string FileCaseName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  for (char& ch : name)
+    if (ch == '.') ch = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFiles, Vsop87CheckTest, ::testing::ValuesIn(AllFiles()), FileCaseName);
+INSTANTIATE_TEST_SUITE_P(EntryFiles, Vsop87EntryTest, ::testing::ValuesIn(EntryFiles()), FileCaseName);
 
 TEST(Vsop87Check, CheckFileHoldsFiftyFiles) { EXPECT_EQ(CheckFile().size(), 50u); }
 

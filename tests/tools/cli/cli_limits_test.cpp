@@ -20,7 +20,9 @@ struct TRun {
 
 TRun RunCli(const std::string& args, const std::string& tag) {
   const std::string errFile = std::string(NOCTURNIA_CLI_WORK_DIR) + "/stderr-limits-" + tag + ".txt";
-  const std::string cmd = std::string("\"") + NOCTURNIA_CLI + "\" " + args + " 2>\"" + errFile + "\"";
+  // The five-second guard of the stepping reports on a clock ten times fast.
+  const std::string cmd =
+      std::string("NOCTURNIA_TEST_CLOCK_RATE=10 \"") + NOCTURNIA_CLI + "\" " + args + " 2>\"" + errFile + "\"";
   TRun r;
   FILE* p = popen(cmd.c_str(), "r");
   if (p == nullptr) return r;

@@ -1,6 +1,6 @@
 // nocturnia-cli qr: the module matrix and the PNG of the encoder through the
-// program, the exit status 2 for bad input, and (when zbarimg is installed)
-// an independent decoder reading the pictures back.
+// program, the exit status 2 for bad input, and an independent decoder
+// (zbarimg) reading the pictures back.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -123,7 +123,8 @@ TEST(CliQr, UnwritableFileIsReported) {
 // An independent decoder reads the pictures: every level, a forced mask,
 // each mode, a version with version information and a large one.
 TEST(CliQr, ZbarimgReadsTheCodes) {
-  if (std::system("command -v zbarimg >/dev/null 2>&1") != 0) GTEST_SKIP() << "zbarimg is not installed";
+  ASSERT_EQ(std::system("command -v zbarimg >/dev/null 2>&1"), 0)
+      << "zbarimg is not installed (Debian's zbar-tools; ./build.sh test installs it)";
   struct {
     std::string text, options;
   } const kCases[] = {
