@@ -1,5 +1,6 @@
 #include "calculators/value_texts.h"
 
+#include <cmath>
 #include <cstdio>
 #include <numbers>
 
@@ -7,6 +8,7 @@
 #include "common/text_numbers.h"
 
 QString NumberText25(double x) {
+  if (!std::isfinite(x)) return PadLeft(kNotANumberText, 25, u' ');
   char buf[64];
   std::snprintf(buf, sizeof buf, "%21.18g", x);
   QString s = QString::fromLatin1(buf);

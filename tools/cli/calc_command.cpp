@@ -107,10 +107,10 @@ int Refraction(const std::vector<std::string>& args) {
   in.PressureInMm = !opt.Has("pressure-hpa");
   in.PressureMm = opt.Number("pressure-mm", 760);
   in.PressureHpa = opt.Number("pressure-hpa", 1013.2);
-  const double alt = opt.RequiredNumber("altitude");
-  if (std::fabs(alt) > 90) throw TUsageError("option --altitude: beyond -90 .. 90 degrees");
-  in.Altitude = alt / kDeg;
+  in.Altitude = opt.RequiredNumber("altitude") / kDeg;
   const std::string from = Choice(opt, "from", {"true", "apparent", "both"}, "both");
+  const QString fault = RefractionInputFault(in);
+  if (!fault.isEmpty()) throw TUsageError(fault.toStdString());
   const TRefractionResult r = SolveRefraction(in);
   if (!r.Ok) return Fail(r.Error);
   Print(RefractionText(r, from != "apparent", from != "true"));
@@ -145,6 +145,7 @@ int Magnitude(const std::vector<std::string>& args) {
     r = parallax ? SolveMagnitude(mcDistance, true, unit, M, m) : SolveMagnitude(mcDistance, false, unit, m, M);
     name = parallax ? QStringLiteral("p") : QStringLiteral("D");
   }
+  if (r.InputFault) throw TUsageError(r.Error.toStdString());
   if (!r.Ok) return Fail(r.Error);
   Print(name + QStringLiteral(" = ") + FloatToText(r.Value));
   return 0;
@@ -162,6 +163,8 @@ int Synodic(const std::vector<std::string>& args) {
   };
   const TSynodicResult r = SolveSynodicPeriod(config, target, value(SynodicInputName(target, 0)),
                                               value(SynodicInputName(target, 1)));
+  if (r.InputFault) throw TUsageError(r.Error.toStdString());
+  if (!r.Error.isEmpty()) return Fail(r.Error);
   Print(SynodicResultText(target, r));
   return r.Ok ? 0 : 1;
 }
