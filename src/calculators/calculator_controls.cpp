@@ -105,9 +105,12 @@ bool ReadFieldQuietly(const QLineEdit* edit, const QString& name, double& value,
   value = e.Value;
   fault.clear();
   if (e.Ok) return true;
-  fault = e.NoDigits ? NoNumberMessage(name, edit->text())
-                     : QStringLiteral("Число в поле \"%1\" не прочитано!").arg(name.endsWith(u':') ? name.chopped(1) : name);
+  if (e.NoDigits) fault = NoNumberMessage(name, edit->text());
   return false;
+}
+
+QString UnreadNumberMessage(const QString& name) {
+  return QStringLiteral("Число в поле \"%1\" не прочитано!").arg(name.endsWith(u':') ? name.chopped(1) : name);
 }
 
 bool ReadField(const QLineEdit* edit, const QString& name, double& value) {

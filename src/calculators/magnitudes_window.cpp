@@ -221,12 +221,17 @@ void TForm21::Button1Click() {
   const QString names[3][2] = {{QStringLiteral("m"), px ? QStringLiteral("p") : QStringLiteral("D")},
                                {QStringLiteral("M"), px ? QStringLiteral("p") : QStringLiteral("D")},
                                {px ? QStringLiteral("M") : QStringLiteral("m"), px ? QStringLiteral("m") : QStringLiteral("M")}};
-  const bool firstRead = ReadFieldQuietly(Edit1, names[c][0], a, fault) && ReadFieldQuietly(Edit2, names[c][1], b, fault);
+  bool firstRead = ReadFieldQuietly(Edit1, names[c][0], a, fault);
+  if (!firstRead && fault.isEmpty()) fault = UnreadNumberMessage(names[c][0]);
+  if (firstRead) {
+    firstRead = ReadFieldQuietly(Edit2, names[c][1], b, fault);
+    if (!firstRead && fault.isEmpty()) fault = UnreadNumberMessage(names[c][1]);
+  }
   if (!firstRead) Edit3->setText(fault);
   QString lumFault;
-  const bool lumRead = ReadFieldQuietly(Edit4, LuminosityChoice() == lcLuminosity ? QStringLiteral("M") : QStringLiteral("L"),
-                                        lum, lumFault);
-  if (!lumRead) Edit5->setText(lumFault);
+  const QString lumName = LuminosityChoice() == lcLuminosity ? QStringLiteral("M") : QStringLiteral("L");
+  const bool lumRead = ReadFieldQuietly(Edit4, lumName, lum, lumFault);
+  if (!lumRead) Edit5->setText(lumFault.isEmpty() ? UnreadNumberMessage(lumName) : lumFault);
   if (firstRead) SolveFirstRow(a, b);
   if (lumRead) SolveLuminosityRow(lum);
 }

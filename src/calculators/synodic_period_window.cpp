@@ -69,8 +69,13 @@ void TForm25::Calculate() {
   // A refused entry gives no result: its message stands in the result's place.
   double u = 0, v = 0;
   QString fault;
-  if (!ReadFieldQuietly(Edit1, SynodicQuantityCaption(SynodicInputName(Target(), 0)), u, fault) ||
-      !ReadFieldQuietly(Edit2, SynodicQuantityCaption(SynodicInputName(Target(), 1)), v, fault)) {
+  const QString first = SynodicQuantityCaption(SynodicInputName(Target(), 0));
+  const QString second = SynodicQuantityCaption(SynodicInputName(Target(), 1));
+  const bool read1 = ReadFieldQuietly(Edit1, first, u, fault);
+  if (!read1 && fault.isEmpty()) fault = UnreadNumberMessage(first);
+  const bool read2 = read1 && ReadFieldQuietly(Edit2, second, v, fault);
+  if (read1 && !read2 && fault.isEmpty()) fault = UnreadNumberMessage(second);
+  if (!read2) {
     Result = TSynodicResult{};
     Result.Error = fault;
     Result.InputFault = true;

@@ -3,11 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <iostream>
 #include <numbers>
 
 #include "calculators/coordinate_conversion.h"
+#include "calculators/calculator_inputs.h"
 #include "calculators/culmination_altitude.h"
 #include "calculators/geocentric_coordinates.h"
 #include "calculators/julian_days.h"
@@ -80,20 +83,53 @@ TVector3 ReadVector(const TCliOptions& opt, const std::string& name, bool polar)
     if (!n) throw TUsageError("option --" + name + ": '" + parts[i].toStdString() + "' is not a number");
     v[i] = *n;
   }
-  if (polar) return VecFromPolar(TSpherical{v[0] / kDeg, v[1] / kDeg, v[2]});
+  if (polar) {
+    const QString fault = PolarVectorFault(QStringLiteral("--") + QString::fromStdString(name), v[1], v[2]);
+    if (!fault.isEmpty()) throw TUsageError(fault.toStdString());
+    return VecFromPolar(TSpherical{v[0] / kDeg, v[1] / kDeg, v[2]});
+  }
   return VecFromCartesian(v[0], v[1], v[2]);
+}
+
+// A whole number, "-" allowed: the fields of --date.
+std::optional<long long> WholeNumber(const std::string& text) {
+  long long v = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return v;
 }
 
 int Julian(const std::vector<std::string>& args) {
   const TCliOptions opt(args, {"jd", "mjd", "date", "hours"});
+  const auto checked = [](const QString& name, double jd) {
+    const QString fault = JulianDayFault(name, jd);
+    if (!fault.isEmpty()) throw TUsageError(fault.toStdString());
+  };
   if (opt.Has("jd")) {
-    Print(CalendarTextOfMjd(opt.RequiredNumber("jd") - kMjdOffset));
+    const double jd = opt.RequiredNumber("jd");
+    checked(QStringLiteral("Юлианская дата"), jd);
+    Print(CalendarTextOfMjd(jd - kMjdOffset));
   } else if (opt.Has("mjd")) {
-    Print(CalendarTextOfMjd(opt.RequiredNumber("mjd")));
+    const double mjd = opt.RequiredNumber("mjd");
+    checked(QStringLiteral("Модифицированная юлианская дата"), mjd + kMjdOffset);
+    Print(CalendarTextOfMjd(mjd));
   } else {
-    const TParsedDate d = ParseDateText(QString::fromStdString(opt.Required("date")));
-    if (!d.Valid) throw TUsageError("option --date: not a date DD.MM.YYYY");
-    Print(JulianDaysText(MjdOfCalendarHours(d.Year, d.Month, d.Day, opt.Number("hours", 0))));
+    // DD.MM.YYYY with a year of the calendar's range (a negative one too).
+    const std::string text = opt.Required("date");
+    const std::size_t a = text.find('.'), b = a == std::string::npos ? a : text.find('.', a + 1);
+    std::optional<long long> day, month, year;
+    if (b != std::string::npos) {
+      day = WholeNumber(text.substr(0, a));
+      month = WholeNumber(text.substr(a + 1, b - a - 1));
+      year = WholeNumber(text.substr(b + 1));
+    }
+    if (!day || !month || !year) throw TUsageError("option --date: not a date DD.MM.YYYY");
+    const double hours = opt.Number("hours", 0);
+    const QString fault = CalendarDateFault(*year, *month, *day, hours);
+    if (!fault.isEmpty()) throw TUsageError(fault.toStdString());
+    Print(JulianDaysText(MjdOfCalendarHours(static_cast<int>(*year), static_cast<int>(*month),
+                                            static_cast<int>(*day), hours)));
   }
   return 0;
 }
@@ -188,6 +224,10 @@ int Geocentric(const std::vector<std::string>& args) {
                                "lon", "lat"});
   TGeocentricInput in;
   in.Jd = opt.RequiredNumber("jd");
+  in.Longitude = opt.Number("lon", 0) / kDeg;
+  in.Latitude = opt.Number("lat", 0) / kDeg;
+  const QString fault = GeocentricInputFault(in);
+  if (!fault.isEmpty()) throw TUsageError(fault.toStdString());
   if (opt.Has("object")) {
     TBody body = obSun;
     if (!CliBodyFromName(opt.Required("object"), body) || body == obEarth || (body != obSun && PlanetNumber(body) < 1))
@@ -206,9 +246,16 @@ int Geocentric(const std::vector<std::string>& args) {
   in.Equatorial = Choice(opt, "frame", {"equatorial", "ecliptic"}, "equatorial") == "equatorial";
   in.Nutation = opt.Flag("nutation", true);
   in.Parallax = opt.Flag("parallax", true);
-  in.Longitude = opt.Number("lon", 0) / kDeg;
-  in.Latitude = opt.Number("lat", 0) / kDeg;
   const TGeocentricResult r = ComputeGeocentric(in);
+  if (!r.Error.isEmpty()) return Fail(r.Error);
+  // As the reports and "position": far from the theories' epochs the
+  // numbers are an extrapolation, and the output says so first.
+  const QString far = FarMomentWarning(in.Jd);
+  if (!far.isEmpty()) {
+    std::cerr << "nocturnia-cli calc: warning: " << far.toStdString() << "\n";
+    Print(far);
+    Print(QString());
+  }
   Print(QStringLiteral("Геоцентрические координаты объекта (%1):")
             .arg(in.Equatorial ? QStringLiteral("экваториальные") : QStringLiteral("эклиптические")));
   Print(RecordText(r.Geocentric, false));
@@ -233,11 +280,17 @@ int Convert(const std::vector<std::string>& args) {
   TStoredVector s;
   s.V = ReadVector(opt, "vector", opt.Flag("polar", false));
   ReadFrame(opt, "from", s.Geocentric, s.Equatorial);
-  s.Epoch = EpochOfYear(opt.Number("from-epoch", 2000));
+  const double fromYear = opt.Number("from-epoch", 2000), toYear = opt.Number("to-epoch", 2000);
+  const double jd = opt.Number("jd", 2451545.0);
+  for (const QString& fault :
+       {EpochYearFault(fromYear), EpochYearFault(toYear), JulianDayFault(QStringLiteral("Юлианская дата"), jd)})
+    if (!fault.isEmpty()) throw TUsageError(fault.toStdString());
+  s.Epoch = EpochOfYear(fromYear);
   bool geo = false, equ = false;
   ReadFrame(opt, "to", geo, equ);
-  const double t = (opt.Number("jd", 2451545.0) - 2451545.0) / 36525.0;
-  const TStoredVector r = ConvertStoredVector(s, geo, equ, EpochOfYear(opt.Number("to-epoch", 2000)), t);
+  const double t = (jd - 2451545.0) / 36525.0;
+  const TStoredVector r = ConvertStoredVector(s, geo, equ, EpochOfYear(toYear), t);
+  if (!FiniteVector(r.V)) return Fail(kResultNotFinite);
   Print(FrameLine(r.Geocentric, r.Equatorial, r.Epoch));
   Print(RecordText(r.V, false));
   return 0;
