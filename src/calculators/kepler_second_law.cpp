@@ -31,6 +31,8 @@ double AngleOfDegrees(double degrees) {
 // A found quantity that no ellipse has is refused.
 TKeplerQty Physical(TSecondLawQuantity q, const TKeplerQty& v) {
   if (!v.Ok()) return v;
+  // An angle is written in degrees: so large that it has none is refused.
+  if (IsAngle(q) && !std::isfinite(v.Value / kDeg)) return Refused(kRefusalTooLarge);
   if (q == slEcc && !(v.Value >= 0 && v.Value < 1)) return Refused(QStringLiteral("нет, т.к. e вне пределов 0 ≤ e < 1"));
   if (q == slA && !(v.Value > 0)) return Refused(QStringLiteral("нет, т.к. a ≤ 0"));
   if (q == slR && !(v.Value > 0)) return Refused(QStringLiteral("нет, т.к. r ≤ 0"));

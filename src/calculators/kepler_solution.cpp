@@ -81,7 +81,9 @@ TKeplerQty Asin(const TKeplerQty& x, const QString& angle) {
 QString QtyText(const TKeplerQty& q) { return q.Ok() ? FloatToText(q.Value) : q.Refusal; }
 
 QString AngleText(const TKeplerQty& q) {
-  return q.Ok() ? FloatToText(q.Value * 180 / std::numbers::pi) + QStringLiteral("°") : q.Refusal;
+  if (!q.Ok()) return q.Refusal;
+  const double degrees = q.Value * 180 / std::numbers::pi;
+  return std::isfinite(degrees) ? FloatToText(degrees) + QStringLiteral("°") : kRefusalTooLarge;
 }
 
 QStringList SolutionText(const TKeplerSolution& s) {

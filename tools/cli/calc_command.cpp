@@ -28,8 +28,10 @@
 const char* const kCalcUsage =
     "nocturnia-cli calc julian|refraction|magnitude|synodic|culmination|geocentric|convert|kepler1|kepler2|kepler3\n"
     "  julian:       --jd JD | --mjd MJD | --date DD.MM.YYYY [--hours H]\n"
+    "                (the calendar: 01.01.-9999 .. 31.12.9999, JD -1931076.5 .. 5373484.5; 0 <= H < 24)\n"
     "  refraction:   --altitude DEG [--temperature C] [--pressure-mm MM | --pressure-hpa HPA]\n"
-    "                [--from true|apparent]   (defaults 10 C, 760 mm; both directions)\n"
+    "                [--from true|apparent]   (defaults 10 C, 760 mm; both directions; altitude -2 .. 90,\n"
+    "                -90 .. 60 C, 0 < pressure <= 900 mm or 1200 hPa)\n"
     "  magnitude:    --find absolute|apparent|distance|parallax|luminosity|absolute-from-luminosity\n"
     "                [--apparent m] [--absolute M] [--distance D] [--unit pc|ly|au|km]\n"
     "                [--parallax ARCSEC] [--luminosity L]\n"
