@@ -104,17 +104,16 @@ std::optional<long long> WholeNumber(const std::string& text) {
 
 int Julian(const std::vector<std::string>& args) {
   const TCliOptions opt(args, {"jd", "mjd", "date", "hours"});
-  const auto checked = [](const QString& name, double jd) {
-    const QString fault = JulianDayFault(name, jd);
-    if (!fault.isEmpty()) throw TUsageError(fault.toStdString());
+  const auto refuse = [](const char* option, const QString& fault) {
+    if (!fault.isEmpty()) throw TUsageError(std::string("option --") + option + ": " + fault.toStdString());
   };
   if (opt.Has("jd")) {
     const double jd = opt.RequiredNumber("jd");
-    checked(QStringLiteral("Юлианская дата"), jd);
+    refuse("jd", JulianDayFault(QStringLiteral("Юлианская дата"), jd));
     Print(CalendarTextOfMjd(jd - kMjdOffset));
   } else if (opt.Has("mjd")) {
     const double mjd = opt.RequiredNumber("mjd");
-    checked(QStringLiteral("Модифицированная юлианская дата"), mjd + kMjdOffset);
+    refuse("mjd", JulianDayFault(QStringLiteral("Модифицированная юлианская дата"), mjd + kMjdOffset));
     Print(CalendarTextOfMjd(mjd));
   } else {
     // DD.MM.YYYY with a year of the calendar's range (a negative one too).
@@ -128,8 +127,8 @@ int Julian(const std::vector<std::string>& args) {
     }
     if (!day || !month || !year) throw TUsageError("option --date: not a date DD.MM.YYYY");
     const double hours = opt.Number("hours", 0);
-    const QString fault = CalendarDateFault(*year, *month, *day, hours);
-    if (!fault.isEmpty()) throw TUsageError(fault.toStdString());
+    refuse("date", CalendarDateFault(*year, *month, *day, 0));
+    refuse("hours", CalendarDateFault(*year, *month, *day, hours));
     Print(JulianDaysText(MjdOfCalendarHours(static_cast<int>(*year), static_cast<int>(*month),
                                             static_cast<int>(*day), hours)));
   }
