@@ -133,3 +133,23 @@ TEST(CalcRange, MagnitudeDistanceParallaxAndLuminosityArePositive) {
 }
 
 }  // namespace
+
+namespace {
+
+// calc geocentric says, as "position" and the reports do, when the moment
+// lies outside the years the theories were fitted over; inside them it
+// does not.
+TEST(CalcRange, GeocentricWarnsOfAFarMoment) {
+  const TRun far = RunCliErr("geocentric --object mars --jd 100000");
+  EXPECT_EQ(far.status, 0) << far.err.toStdString();
+  EXPECT_TRUE(far.out.startsWith(QStringLiteral("Внимание: момент вне -4000...+8000 гг.")))
+      << far.out.toStdString();
+  EXPECT_TRUE(far.err.contains(QStringLiteral("warning"))) << far.err.toStdString();
+  EXPECT_FALSE(far.out.contains(QStringLiteral("nan")));
+  const TRun near = RunCliErr("geocentric --object mars --jd 2451545");
+  EXPECT_EQ(near.status, 0);
+  EXPECT_TRUE(near.out.startsWith(QStringLiteral("Геоцентрические координаты объекта"))) << near.out.toStdString();
+  EXPECT_EQ(near.err, QString());
+}
+
+}  // namespace
