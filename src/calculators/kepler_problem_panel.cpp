@@ -268,7 +268,7 @@ void TKeplerProblemPanel::paintEvent(QPaintEvent* event) {
       DrawnTexts << s;
       y += fm.height() + 2;
     }
-    if (kind_ == kpThirdLaw)
+    if (kind_ == kpThirdLaw && !solution_.InputFault)
       for (const QString& m : solution_.Messages) {
         fp.DrawText(p, m, QPoint(22, y), kValue);
         DrawnTexts << m;
@@ -298,7 +298,8 @@ void TKeplerProblemPanel::paintEvent(QPaintEvent* event) {
   if (kind_ == kpFirstLaw)
     for (const QString& m : solution_.Messages)
       for (const QString& line : m.split(QStringLiteral("\r\n"))) text(line.trimmed(), left, kValue);
-  if (kind_ == kpSecondLaw && (solution_.Unsupported || solution_.InputFault))
+  // A given value outside its range: its message where the solution would be.
+  if ((kind_ == kpSecondLaw && solution_.Unsupported) || (kind_ != kpFirstLaw && solution_.InputFault))
     for (const QString& m : solution_.Messages) text(m, left, kValue);
 
   const int bottom = answerBox ? answerTop - 6 : height() - 8;

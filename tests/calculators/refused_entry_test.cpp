@@ -246,6 +246,19 @@ TEST(RefusedEntry, KeplerPanelsRefuseWhatFollowsFromIt) {
   second.Edits[slEcc]->setText(QStringLiteral("1"));
   EXPECT_TRUE(second.Solution().InputFault);
   EXPECT_TRUE(second.Solution().Lines.empty());
+  // Each panel draws the message where its solution would stand.
+  TKeplerProblemPanel third(kpThirdLaw, nullptr);
+  for (int q : {int(tlT1), int(tla1), int(tla2)}) third.CheckBoxes[q]->click();
+  third.Edits[tlT1]->setText(QStringLiteral("0"));
+  third.Edits[tla1]->setText(QStringLiteral("1"));
+  third.Edits[tla2]->setText(QStringLiteral("2"));
+  for (TKeplerProblemPanel* p : {&second, &third}) {
+    ASSERT_TRUE(p->Solution().InputFault);
+    (void)p->grab();
+    EXPECT_TRUE(p->DrawnTexts.contains(p->Solution().Messages.value(0))) << p->DrawnTexts.join(u'\n').toStdString();
+  }
+  EXPECT_EQ(third.Solution().Messages,
+            QStringList{QStringLiteral("Значение \"Сидерический период - 1\" должно быть больше нуля!")});
   EXPECT_EQ(m.boxes, QStringList());
 }
 
