@@ -13,8 +13,10 @@
 #include <QDateTime>
 
 #include "common/text_dates.h"
+#include "common/text_numbers.h"
 #include "core/calendar.h"
 #include "dialogs/edit_mask.h"
+#include "dialogs/message_dialog.h"
 
 QLabel* PlaceLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                    int height) {
@@ -96,6 +98,27 @@ QString DateTimeFieldText(const QDateTime& local) { return local.toString(QStrin
 
 QString JulianDayLabelText(double jd) {
   return JulianDateText(jd, QString(), true, true) + QStringLiteral(" (по Всемирному времени)");
+}
+
+bool ReadFieldQuietly(const QLineEdit* edit, const QString& name, double& value, QString& fault) {
+  const TNumberEntry e = ReadRealEntry(edit->text());
+  value = e.Value;
+  fault.clear();
+  if (e.Ok) return true;
+  if (e.NoDigits) fault = NoNumberMessage(name, edit->text());
+  return false;
+}
+
+QString UnreadNumberMessage(const QString& name) {
+  return QStringLiteral("Число в поле \"%1\" не прочитано!").arg(name.endsWith(u':') ? name.chopped(1) : name);
+}
+
+bool ReadField(const QLineEdit* edit, const QString& name, double& value) {
+  const TNumberEntry e = ReadRealEntry(edit->text());
+  value = e.Value;
+  if (e.Ok) return true;
+  if (e.NoDigits) ShowError(edit->window()->windowTitle(), NoNumberMessage(name, edit->text()));
+  return false;
 }
 
 void UseDesignFont(QWidget* window) {

@@ -42,5 +42,20 @@ QString DateTimeFieldText(const QDateTime& local);
 // " (по Всемирному времени)".
 QString JulianDayLabelText(double jd);
 
+// A number typed into a calculator's field, read with ReadRealEntry: false
+// when the entry is refused, after the reader's message or, for a text
+// without digits, the message naming the field (shown with ShowError, the
+// caption the window's title).  A calculation with a refused entry shows no
+// result.
+bool ReadField(const QLineEdit* edit, const QString& name, double& value);
+// The same without a message of its own for a text without digits (for the
+// windows that recompute at every key and write the refusal in place of the
+// result): fault receives the message for a text without digits, and stays
+// empty after the reader's own message.
+bool ReadFieldQuietly(const QLineEdit* edit, const QString& name, double& value, QString& fault);
+// "Число в поле \"<name>\" не прочитано!": the result's place after the
+// reader's message.
+QString UnreadNumberMessage(const QString& name);
+
 // The windows' own font: 8 points, as their layout was designed for.
 void UseDesignFont(QWidget* window);

@@ -9,10 +9,15 @@
 #include <numbers>
 
 #include "calculators/calculator_controls.h"
+#include "calculators/calculator_inputs.h"
+#include "calculators/coordinate_conversion.h"
+#include "calculators/geocentric_coordinates.h"
+#include "calculators/julian_days.h"
 #include "calculators/value_texts.h"
 #include "common/text_dates.h"
 #include "common/text_numbers.h"
 #include "dialogs/date_picker.h"
+#include "dialogs/message_dialog.h"
 
 namespace {
 
@@ -98,7 +103,9 @@ void TForm14::MaskEdit1Change() {
 
 void TForm14::Edit2Change() {
   JD = ReadReal(Edit2->text());
-  Label3->setText(JulianDayLabelText(JD));
+  // A Julian day outside the calendar has no date to show: the message.
+  const QString fault = JulianDayFault(QStringLiteral("Юлианская дата"), JD);
+  Label3->setText(fault.isEmpty() ? JulianDayLabelText(JD) : fault);
 }
 
 void TForm14::ReadVector() {
@@ -142,12 +149,27 @@ void TForm14::Button1Click() {
 }
 
 void TForm14::Button2Click() {
-  MaskEdit1Change();
+  // The moment is the Julian day as typed (the date field only writes into
+  // it when it is changed), read again here.
+  Edit2Change();
   ReadVector();
+  double jd = 0, year = 0, x[3];
+  if (!ReadField(Edit2, QStringLiteral("Юлианская дата"), jd) ||
+      !ReadField(Edit1, QStringLiteral("Эпоха (равноденствие даты)"), year))
+    return;
+  for (int i = 0; i < 3; ++i)
+    if (!ReadField(Edits[i], QStringLiteral("Координаты ") + Names[i]->text(), x[i])) return;
+  QString fault = JulianDayFault(QStringLiteral("Юлианская дата"), jd);
+  if (fault.isEmpty()) fault = EpochYearFault(year);
+  if (fault.isEmpty() && Polar()) fault = PolarVectorFault(QStringLiteral("Координаты"), x[1], x[2]);
+  if (!fault.isEmpty()) {
+    ShowError(windowTitle(), fault);
+    return;
+  }
   Stored.V = Input;
   Stored.Geocentric = CheckedIndex(RadioGroup1) == 1;
   Stored.Equatorial = CheckedIndex(RadioGroup2) == 1;
-  Stored.Epoch = EpochOfYear(ReadReal(Edit1->text()));
+  Stored.Epoch = EpochOfYear(year);
   QFont bold = Label10->font();
   bold.setBold(true);
   Label10->setFont(bold);
@@ -155,9 +177,26 @@ void TForm14::Button2Click() {
 }
 
 void TForm14::Button3Click() {
-  const double t = (JD - 2451545.0) / 36525.0;
-  Stored = ConvertStoredVector(Stored, CheckedIndex(RadioGroup1) == 1, CheckedIndex(RadioGroup2) == 1,
-                               EpochOfYear(ReadReal(Edit1->text())), t);
+  double jd = 0, year = 0;
+  if (!ReadField(Edit2, QStringLiteral("Юлианская дата"), jd) ||
+      !ReadField(Edit1, QStringLiteral("Эпоха (равноденствие даты)"), year)) {
+    Label11->clear();
+    return;
+  }
+  QString fault = JulianDayFault(QStringLiteral("Юлианская дата"), jd);
+  if (fault.isEmpty()) fault = EpochYearFault(year);
+  TStoredVector converted;
+  if (fault.isEmpty()) {
+    converted = ConvertStoredVector(Stored, CheckedIndex(RadioGroup1) == 1, CheckedIndex(RadioGroup2) == 1,
+                                    EpochOfYear(year), (jd - 2451545.0) / 36525.0);
+    if (!FiniteVector(converted.V)) fault = kResultNotFinite;
+  }
+  if (!fault.isEmpty()) {
+    Label11->clear();
+    ShowError(windowTitle(), fault);
+    return;
+  }
+  Stored = converted;
   Label10->setText(FrameLine(Stored.Geocentric, Stored.Equatorial, Stored.Epoch));
   QString text = RecordText(Stored.V, false);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

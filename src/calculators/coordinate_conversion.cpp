@@ -1,6 +1,8 @@
 #include "calculators/coordinate_conversion.h"
 
 
+#include "calculators/calculator_inputs.h"
+#include "calculators/julian_days.h"
 #include "common/text_numbers.h"
 #include "core/frames.h"
 #include "core/number_text.h"
@@ -32,4 +34,8 @@ QString FrameLine(bool geocentric, bool equatorial, double epoch) {
   return QStringLiteral("%1%2координаты, эпоха (равноденствие даты) - J%3")
       .arg(geocentric ? QStringLiteral("Геоцентрические ") : QStringLiteral("Гелиоцентрические "),
            equatorial ? QStringLiteral("экваториальные ") : QStringLiteral("эклиптические "), year);
+}
+
+QString EpochYearFault(double year) {
+  return RangeFault(QStringLiteral("Эпоха (равноденствие даты)"), year, kCalendarFirstYear, kCalendarLastYear);
 }

@@ -24,6 +24,10 @@ TStoredVector ConvertStoredVector(const TStoredVector& s, bool geocentric, bool 
 // "Гелиоцентрические эклиптические координаты, эпоха (равноденствие даты) - J2000.0".
 QString FrameLine(bool geocentric, bool equatorial, double epoch);
 
+// The message for an epoch year outside the calendar's years (-9999 ..
+// 9999), or empty.
+QString EpochYearFault(double year);
+
 // Epoch in Julian centuries from J2000 of a decimal year, and back.
 inline double EpochOfYear(double year) { return (year - 2000.0) / 100.0; }
 inline double YearOfEpoch(double epoch) { return 100.0 * epoch + 2000.0; }

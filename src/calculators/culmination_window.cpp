@@ -111,7 +111,17 @@ TCulminationKind TForm26::Kind() const { return static_cast<TCulminationKind>(Ch
 TCulminationTarget TForm26::Target() const { return static_cast<TCulminationTarget>(CheckedIndex(RadioGroup2)); }
 
 void TForm26::Calculate() {
-  Result = SolveCulmination(Kind(), Target(), ReadReal(Edit1->text()), ReadReal(Edit2->text()));
+  const auto name = [](char symbol) { return SymbolName(symbol); };
+  double first = 0, second = 0;
+  Refusal.clear();
+  const QString n1 = name(CulminationInputSymbol(Target(), 0)), n2 = name(CulminationInputSymbol(Target(), 1));
+  if (!ReadFieldQuietly(Edit1, n1, first, Refusal)) {
+    if (Refusal.isEmpty()) Refusal = UnreadNumberMessage(n1);
+  } else if (!ReadFieldQuietly(Edit2, n2, second, Refusal)) {
+    if (Refusal.isEmpty()) Refusal = UnreadNumberMessage(n2);
+  }
+  Result = SolveCulmination(Kind(), Target(), first, second);
+  if (!Refusal.isEmpty()) Result = TCulminationResult{};
   const auto note = [](QLabel* label, int clamp) {
     label->setVisible(clamp != 0);
     label->setText(clamp > 0 ? QStringLiteral("Только +90°") : QStringLiteral("Только —90°"));
@@ -133,6 +143,13 @@ void TForm26::paintEvent(QPaintEvent* event) {
 void TForm26::DrawFormulas(QPainter& p) {
   p.setPen(Qt::black);
   int y = Button1->geometry().bottom() + 16;
+  if (!Refusal.isEmpty()) {
+    p.setFont(font());
+    p.setPen(Qt::red);
+    p.drawText(QRect(8, y, RadioGroup1Box->x() + RadioGroup1Box->width() - 8, height() - y - 8), Qt::TextWordWrap,
+               Refusal);
+    return;
+  }
   if (!Result.AnyValid) {
     QFont f = font();
     f.setPointSize(12);

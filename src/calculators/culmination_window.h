@@ -33,6 +33,8 @@ class TForm26 : public QDialog {
   QLabel* Label2 = nullptr;             // beside Edit2
   QPushButton* Button1 = nullptr;
   TCulminationResult Result;
+  // A refused entry: its message in place of the formulas, and no result.
+  QString Refusal;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calculators/calculator_inputs.h"
+#include "calculators/julian_days.h"
 #include "core/astro_constants.h"
 #include "core/frames.h"
 #include "core/horizon.h"
@@ -9,6 +11,7 @@
 #include "core/topocentric.h"
 #include "theories/mp/planet_position.h"
 #include "theories/mp/sun_position.h"
+#include "theories/service/fitted_years.h"
 
 namespace {
 
@@ -19,6 +22,34 @@ TVector3 TopocentricAu(const TVector3& v, double lat, double lon, double mjd) {
 }
 
 }  // namespace
+
+QString GeocentricInputFault(const TGeocentricInput& in) {
+  QString f = JulianDayFault(QStringLiteral("Юлианская дата"), in.Jd);
+  if (f.isEmpty())
+    f = RangeFault(QStringLiteral("Географическая долгота"), in.Longitude * 180 / kPi, -180, 180, QStringLiteral("°"));
+  if (f.isEmpty())
+    f = RangeFault(QStringLiteral("Географическая широта"), in.Latitude * 180 / kPi, -90, 90, QStringLiteral("°"));
+  return f;
+}
+
+QString PolarVectorFault(const QString& name, double latDegrees, double r) {
+  if (!(latDegrees >= -90 && latDegrees <= 90))
+    return QStringLiteral("%1: значение \"Dec\" должно быть в пределах от -90° до 90°!").arg(name);
+  if (!(r >= 0)) return QStringLiteral("%1: значение \"R\" не может быть отрицательным!").arg(name);
+  return QString();
+}
+
+bool FiniteVector(const TVector3& v) {
+  for (double x : {v.x, v.y, v.z, v.phi, v.theta, v.r})
+    if (!std::isfinite(x)) return false;
+  return true;
+}
+
+QString FarMomentWarning(double jd) {
+  if (WithinFittedYears(jd)) return QString();
+  return QStringLiteral("Внимание: момент вне -4000...+8000 гг., на которых построены теории движения; "
+                        "положения за этими пределами - экстраполяция, их точность неизвестна.");
+}
 
 TGeocentricResult ComputeGeocentric(const TGeocentricInput& in) {
   const double T = (in.Jd - 2451545.0) / 36525.0;
@@ -37,6 +68,10 @@ TGeocentricResult ComputeGeocentric(const TGeocentricInput& in) {
     r.Geocentric = MatVec(RotX(eps), equ);
   }
   r.Horizontal = HorizonVector(equ, in.Latitude, in.Longitude, mjd);
+  if (!FiniteVector(r.Geocentric) || !FiniteVector(r.Horizontal)) {
+    r = TGeocentricResult{};
+    r.Error = kResultNotFinite;
+  }
   return r;
 }
 

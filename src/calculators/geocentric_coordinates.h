@@ -5,6 +5,8 @@
 // "Astronomy on the Personal Computer", ch. 2, 5, 6.
 #pragma once
 
+#include <QString>
+
 #include "core/astro_constants.h"
 #include "core/vector3.h"
 
@@ -21,7 +23,22 @@ struct TGeocentricInput {
 struct TGeocentricResult {
   TVector3 Geocentric;  // ecliptic or equatorial as asked, au
   TVector3 Horizontal;  // phi the azimuth (from the south through the west), theta the altitude
+  QString Error;        // a result that is no number: the message, and no vectors
 };
+
+// The message for an input outside its range (the Julian day outside the
+// calendar's range, the longitude beyond -180..180°, the latitude beyond
+// -90..90°), or empty.
+QString GeocentricInputFault(const TGeocentricInput& in);
+// The message for a vector typed in polar form (lon, lat in degrees, r in
+// au) that is no point: lat beyond -90..90°, r below 0; name: the vector's
+// heading.  Empty when it is one.
+QString PolarVectorFault(const QString& name, double latDegrees, double r);
+// All six numbers of the vector finite.
+bool FiniteVector(const TVector3& v);
+// The warning for a moment outside the years the theories were fitted over
+// (-4000 .. +8000), or empty.
+QString FarMomentWarning(double jd);
 
 // Nutation and parallax are applied in the equatorial frame; an ecliptic
 // result is the corrected equatorial vector turned back (with the true

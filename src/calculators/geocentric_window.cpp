@@ -14,9 +14,11 @@
 
 #include "calculators/calculator_controls.h"
 #include "calculators/geocentric_coordinates.h"
+#include "calculators/julian_days.h"
 #include "calculators/value_texts.h"
 #include "common/text_numbers.h"
 #include "core/bodies.h"
+#include "dialogs/message_dialog.h"
 
 namespace {
 
@@ -55,6 +57,26 @@ void ShowVector(const TVector3& v, bool polar, QLabel* const names[3], QLabel* c
     values[1]->setToolTip(ValueLine(QStringLiteral("Dec"), kDegreeMark, v.theta));
     values[2]->setToolTip(QString());
   }
+}
+
+// The vector of three edits as a calculation goes on with it: false after
+// the message for a refused entry or a polar form that is no point.
+bool ReadVectorEntry(QLineEdit* const edits[3], QLabel* const names[3], bool polar, const QString& heading,
+                     TVector3& v) {
+  double x[3];
+  for (int i = 0; i < 3; ++i)
+    if (!ReadField(edits[i], heading + QStringLiteral(" ") + names[i]->text(), x[i])) return false;
+  if (polar) {
+    const QString fault = PolarVectorFault(heading, x[1], x[2]);
+    if (!fault.isEmpty()) {
+      ShowError(edits[0]->window()->windowTitle(), fault);
+      return false;
+    }
+    v = VecFromPolar(TSpherical{x[0] / kDeg, x[1] / kDeg, x[2]});
+  } else {
+    v = VecFromCartesian(x[0], x[1], x[2]);
+  }
+  return true;
 }
 
 void WriteVector(const TVector3& v, bool polar, QLineEdit* const edits[3]) {
@@ -181,7 +203,9 @@ void TForm13::MaskEdit1Change() {
 
 void TForm13::Edit1Change() {
   JD = ReadReal(Edit1->text());
-  Label3->setText(JulianDayLabelText(JD));
+  // A Julian day outside the calendar has no date to show: the message.
+  const QString fault = JulianDayFault(QStringLiteral("Юлианская дата"), JD);
+  Label3->setText(fault.isEmpty() ? JulianDayLabelText(JD) : fault);
 }
 
 void TForm13::ReadVectors() {
@@ -195,6 +219,11 @@ void TForm13::ComboBox1Change() {
   TBody body = obSun;
   int planet = 0;
   if (!BodyFromName(ComboBox1->currentText().toStdString(), body, planet)) return;
+  const QString fault = JulianDayFault(QStringLiteral("Юлианская дата"), JD);
+  if (!fault.isEmpty()) {
+    ShowError(windowTitle(), fault);
+    return;
+  }
   TVector3 earth, object;
   if (body == obSun) {
     PlanetVectors(3, JD, false, earth, object);
@@ -209,16 +238,32 @@ void TForm13::ComboBox1Change() {
 
 void TForm13::Button1Click() {
   ReadVectors();
+  // A refused entry or an input outside its range: no result, the message.
+  const auto refuse = [this](const QString& fault) {
+    Label20->clear();
+    Label21->clear();
+    if (!fault.isEmpty()) ShowError(windowTitle(), fault);
+  };
   TGeocentricInput in;
-  in.Jd = JD;
-  in.Earth = Earth;
-  in.Object = Object;
+  double jd = 0, lon = 0, lat = 0;
+  if (!ReadField(Edit1, QStringLiteral("Юлианская дата"), jd) ||
+      !ReadField(Edit2, QStringLiteral("Географическая долгота [°]"), lon) ||
+      !ReadField(Edit3, QStringLiteral("Географическая широта [°]"), lat) ||
+      !ReadVectorEntry(EarthEdits, EarthNames, Polar(), QStringLiteral("Гелиоцентрические координаты Земли"),
+                       in.Earth) ||
+      !ReadVectorEntry(ObjectEdits, ObjectNames, Polar(), QStringLiteral("Гелиоцентрические координаты объекта"),
+                       in.Object))
+    return refuse(QString());
+  in.Jd = jd;
   in.Equatorial = CheckedIndex(RadioGroup2) == 1;
   in.Nutation = CheckBox2->isChecked();
   in.Parallax = CheckBox3->isChecked();
-  in.Longitude = ReadReal(Edit2->text()) / kDeg;
-  in.Latitude = ReadReal(Edit3->text()) / kDeg;
+  in.Longitude = lon / kDeg;
+  in.Latitude = lat / kDeg;
+  const QString fault = GeocentricInputFault(in);
+  if (!fault.isEmpty()) return refuse(fault);
   const TGeocentricResult r = ComputeGeocentric(in);
+  if (!r.Error.isEmpty()) return refuse(r.Error);
   const auto show = [](QLabel* l, const TVector3& v) {
     QString t = RecordText(v, false);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

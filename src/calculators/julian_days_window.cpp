@@ -9,6 +9,9 @@
 #include "calculators/julian_days.h"
 #include "common/text_numbers.h"
 #include "core/calendar.h"
+#include "dialogs/message_dialog.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -77,12 +80,45 @@ void TForm12::FitToFont(QLabel* label1, QLabel* label2, QLabel* label6) {
 }
 
 void TForm12::Button1Click() {
-  Label7->setText(CalendarTextOfMjd(ReadReal(Edit1->text()) - kMjdOffset));
-  Label8->setText(CalendarTextOfMjd(ReadReal(Edit2->text())));
-  const double mjd = MjdOfCalendarHours(static_cast<int>(ReadInteger(Edit3->text())),
-                                        static_cast<int>(ReadInteger(Edit4->text())),
-                                        static_cast<int>(ReadInteger(Edit5->text())), ReadReal(Edit6->text()));
-  QString text = JulianDaysText(mjd);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  Label9->setText(text);
+  // Each row on its own; a refused row shows no result, and the messages of
+  // all refused rows come in one box.
+  QStringList faults;
+  const auto calendarRow = [&](QLineEdit* edit, const QString& name, double offset, QLabel* label) {
+    label->clear();
+    double value = 0;
+    QString fault;
+    if (!ReadFieldQuietly(edit, name, value, fault)) {
+      if (!fault.isEmpty()) faults << fault;
+      return;
+    }
+    fault = JulianDayFault(name, value + offset);
+    if (!fault.isEmpty()) {
+      faults << fault;
+      return;
+    }
+    label->setText(CalendarTextOfMjd(value + offset - kMjdOffset));
+  };
+  calendarRow(Edit1, QStringLiteral("Юлианская дата"), 0, Label7);
+  calendarRow(Edit2, QStringLiteral("Модифицированная юлианская дата"), kMjdOffset, Label8);
+
+  Label9->clear();
+  double hours = 0;
+  QString fault;
+  if (!ReadFieldQuietly(Edit6, QStringLiteral("Часы (в дробном виде)"), hours, fault)) {
+    if (!fault.isEmpty()) faults << fault;
+  } else {
+    const std::int64_t year = ReadInteger(Edit3->text()), month = ReadInteger(Edit4->text()),
+                       day = ReadInteger(Edit5->text());
+    fault = CalendarDateFault(year, month, day, hours);
+    if (!fault.isEmpty()) {
+      faults << fault;
+    } else {
+      const double mjd = MjdOfCalendarHours(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day),
+                                            hours);
+      QString text = JulianDaysText(mjd);
+      text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      Label9->setText(text);
+    }
+  }
+  if (!faults.isEmpty()) ShowError(windowTitle(), faults.join(QStringLiteral("\r\n")));
 }

@@ -128,6 +128,35 @@ std::vector<TStep> StepsFor(TFirstLawQuantity g1, TFirstLawQuantity g2) {
 
 }  // namespace
 
+QString FirstLawInputFault(const TFirstLawInput& in) {
+  const auto has = [&](TFirstLawQuantity q) { return in.Ticked[q] && !in.Unread[q]; };
+  const auto value = [&](TFirstLawQuantity q) { return in.Value[q]; };
+  const QString name[flCount] = {FirstLawCaption(flA), FirstLawCaption(flC), FirstLawCaption(flE),
+                                 FirstLawCaption(flQ), FirstLawCaption(flQPeri)};
+  if (has(flA) && !(value(flA) > 0)) return QStringLiteral("Значение \"%1\" должно быть больше нуля!").arg(name[flA]);
+  if (has(flC) && !(value(flC) >= 0))
+    return QStringLiteral("Значение \"%1\" не может быть отрицательным!").arg(name[flC]);
+  if (has(flE) && !(value(flE) >= 0 && value(flE) < 1))
+    return QStringLiteral("Значение \"%1\" должно быть в пределах 0 ≤ e < 1: эксцентриситет эллипса меньше единицы!")
+        .arg(name[flE]);
+  for (TFirstLawQuantity q : {flQ, flQPeri})
+    if (has(q) && !(value(q) > 0)) return QStringLiteral("Значение \"%1\" должно быть больше нуля!").arg(name[q]);
+  const double a = value(flA), c = value(flC), e = value(flE), Q = value(flQ), q = value(flQPeri);
+  if (has(flA) && has(flC) && !(c < a))
+    return QStringLiteral("Полуфокальное расстояние должно быть меньше большой полуоси: 0 ≤ c < a!");
+  if (has(flA) && has(flQ) && !(Q >= a && Q < 2 * a))
+    return QStringLiteral("Афелийное расстояние должно быть в пределах a ≤ Q < 2a!");
+  if (has(flA) && has(flQPeri) && !(q <= a))
+    return QStringLiteral("Перигелийное расстояние должно быть в пределах 0 < q ≤ a!");
+  if (has(flC) && has(flQ) && !(Q > 2 * c))
+    return QStringLiteral("Афелийное расстояние должно быть больше двух полуфокальных: Q > 2c!");
+  if (has(flQ) && has(flQPeri) && !(q <= Q))
+    return QStringLiteral("Перигелийное расстояние не может быть больше афелийного: q ≤ Q!");
+  if (has(flC) && has(flE) && ((c == 0) != (e == 0)))
+    return QStringLiteral("Полуфокальное расстояние и эксцентриситет равны нулю только вместе (у окружности): c = a e!");
+  return QString();
+}
+
 QString FirstLawSymbol(TFirstLawQuantity q) { return QString::fromUtf8(kSymbols[q]); }
 QString FirstLawCaption(TFirstLawQuantity q) { return QString::fromUtf8(kCaptions[q]); }
 
@@ -148,8 +177,14 @@ TKeplerSolution SolveFirstLaw(const TFirstLawInput& in) {
     s.Messages << QStringLiteral("Это много! Надо 2 значения.");
     return s;
   }
+  const QString fault = FirstLawInputFault(in);
+  if (!fault.isEmpty()) {
+    s.Messages << fault;
+    s.InputFault = true;
+    return s;
+  }
   V v;
-  for (TFirstLawQuantity g : given) v[g] = Qty(in.Value[g]);
+  for (TFirstLawQuantity g : given) v[g] = in.Unread[g] ? Refused(kRefusalUnread) : Qty(in.Value[g]);
   QString answer;
   const std::vector<TStep> steps = StepsFor(given[0], given[1]);
   for (std::size_t i = 0; i < steps.size(); ++i) {

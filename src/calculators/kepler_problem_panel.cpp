@@ -201,7 +201,11 @@ void TKeplerProblemPanel::Solve() {
       int slot = 0;
       for (int i = 0; i < flCount; ++i) {
         in.Ticked[i] = CheckBoxes[i]->isChecked();
-        if (in.Ticked[i] && slot < 2) in.Value[i] = ReadReal(Edits[slot++]->text());
+        if (in.Ticked[i] && slot < 2) {
+          const TNumberEntry e = ReadRealEntry(Edits[slot++]->text());
+          in.Value[i] = e.Value;
+          in.Unread[i] = !e.Ok;
+        }
       }
       solution_ = SolveFirstLaw(in);
       break;
@@ -210,7 +214,9 @@ void TKeplerProblemPanel::Solve() {
       TSecondLawInput in;
       for (int i = 0; i < slCount; ++i) {
         in.Ticked[i] = CheckBoxes[i]->isChecked();
-        in.Value[i] = ReadReal(Edits[i]->text());
+        const TNumberEntry e = ReadRealEntry(Edits[i]->text());
+        in.Value[i] = e.Value;
+        in.Unread[i] = !e.Ok;
       }
       solution_ = SolveSecondLaw(in);
       break;
@@ -219,7 +225,9 @@ void TKeplerProblemPanel::Solve() {
       TThirdLawInput in;
       for (int i = 0; i < tlCount; ++i) {
         in.Ticked[i] = CheckBoxes[i]->isChecked();
-        in.Value[i] = ReadReal(Edits[i]->text());
+        const TNumberEntry e = ReadRealEntry(Edits[i]->text());
+        in.Value[i] = e.Value;
+        in.Unread[i] = !e.Ok;
       }
       in.SameAsSun = SameAsSun->isChecked();
       in.SameAsPlanet = SameAsPlanet->isChecked();
@@ -260,7 +268,7 @@ void TKeplerProblemPanel::paintEvent(QPaintEvent* event) {
       DrawnTexts << s;
       y += fm.height() + 2;
     }
-    if (kind_ == kpThirdLaw)
+    if (kind_ == kpThirdLaw && !solution_.InputFault)
       for (const QString& m : solution_.Messages) {
         fp.DrawText(p, m, QPoint(22, y), kValue);
         DrawnTexts << m;
@@ -290,7 +298,8 @@ void TKeplerProblemPanel::paintEvent(QPaintEvent* event) {
   if (kind_ == kpFirstLaw)
     for (const QString& m : solution_.Messages)
       for (const QString& line : m.split(QStringLiteral("\r\n"))) text(line.trimmed(), left, kValue);
-  if (kind_ == kpSecondLaw && solution_.Unsupported)
+  // A given value outside its range: its message where the solution would be.
+  if ((kind_ == kpSecondLaw && solution_.Unsupported) || (kind_ != kpFirstLaw && solution_.InputFault))
     for (const QString& m : solution_.Messages) text(m, left, kValue);
 
   const int bottom = answerBox ? answerTop - 6 : height() - 8;

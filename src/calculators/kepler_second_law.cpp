@@ -21,6 +21,24 @@ bool IsAngle(TSecondLawQuantity q) { return q == slM || q == slE || q == slTheta
 
 double Reduce(double x) { return x - 2 * kPi * std::floor(x / (2 * kPi)); }
 
+// An angle typed in degrees, in radians in [0, 2π).  Whole turns of a large
+// angle come off exactly first, so that any typed angle keeps its place.
+double AngleOfDegrees(double degrees) {
+  if (std::fabs(degrees) >= 360) degrees = std::fmod(degrees, 360.0);
+  return Reduce(degrees * kDeg);
+}
+
+// A found quantity that no ellipse has is refused.
+TKeplerQty Physical(TSecondLawQuantity q, const TKeplerQty& v) {
+  if (!v.Ok()) return v;
+  // An angle is written in degrees: so large that it has none is refused.
+  if (IsAngle(q) && !std::isfinite(v.Value / kDeg)) return Refused(kRefusalTooLarge);
+  if (q == slEcc && !(v.Value >= 0 && v.Value < 1)) return Refused(QStringLiteral("нет, т.к. e вне пределов 0 ≤ e < 1"));
+  if (q == slA && !(v.Value > 0)) return Refused(QStringLiteral("нет, т.к. a ≤ 0"));
+  if (q == slR && !(v.Value > 0)) return Refused(QStringLiteral("нет, т.к. r ≤ 0"));
+  return v;
+}
+
 TKeplerQty Sin(const TKeplerQty& a) { return a.Ok() ? Qty(std::sin(a.Value)) : a; }
 TKeplerQty Cos(const TKeplerQty& a) { return a.Ok() ? Qty(std::cos(a.Value)) : a; }
 // ctg of an angle that is exactly 0 does not exist.
@@ -72,8 +90,8 @@ class TSolver {
   explicit TSolver(const TSecondLawInput& in) : in_(in) {
     for (int i = 0; i < slCount; ++i) {
       const double v = in.Value[i];
-      raw_[i] = IsAngle(TSecondLawQuantity(i)) ? Reduce(v * kDeg) : v;
-      q_[i] = Qty(raw_[i]);
+      raw_[i] = IsAngle(TSecondLawQuantity(i)) ? AngleOfDegrees(v) : v;
+      q_[i] = in.Unread[i] ? Refused(kRefusalUnread) : Qty(raw_[i]);
     }
   }
 
@@ -82,7 +100,8 @@ class TSolver {
   double Raw(TSecondLawQuantity q) const { return raw_[q]; }
 
   // Writes a found quantity and keeps it for the later steps.
-  void Write(TSecondLawQuantity q, const QString& formula, const TKeplerQty& v) {
+  void Write(TSecondLawQuantity q, const QString& formula, const TKeplerQty& found) {
+    const TKeplerQty v = Physical(q, found);
     TSolutionLine line;
     line.Heading = SecondLawCaption(q) + QStringLiteral(":");
     line.Formula = formula;
@@ -93,8 +112,9 @@ class TSolver {
 
   // Two candidate values; the second is used when useSecond holds.  Equal
   // texts write one line.
-  void Write2(TSecondLawQuantity q, const QString& formula, const TKeplerQty& first, const TKeplerQty& second,
-              bool useSecond) {
+  void Write2(TSecondLawQuantity q, const QString& formula, const TKeplerQty& firstFound,
+              const TKeplerQty& secondFound, bool useSecond) {
+    const TKeplerQty first = Physical(q, firstFound), second = Physical(q, secondFound);
     TSolutionLine line;
     line.Heading = SecondLawCaption(q) + QStringLiteral(":");
     line.Formula = formula;
@@ -497,7 +517,25 @@ int SecondLawSectorCount(int intervalDegrees) {
   return std::min(36, 360 / intervalDegrees);
 }
 
+QString SecondLawInputFault(const TSecondLawInput& in) {
+  const auto has = [&](TSecondLawQuantity q) { return in.Ticked[q] && !in.Unread[q]; };
+  if (has(slEcc) && !(in.Value[slEcc] >= 0 && in.Value[slEcc] < 1))
+    return QStringLiteral("Значение \"%1\" должно быть в пределах 0 ≤ e < 1: эксцентриситет эллипса меньше единицы!")
+        .arg(SecondLawCaption(slEcc));
+  for (TSecondLawQuantity q : {slA, slR})
+    if (has(q) && !(in.Value[q] > 0))
+      return QStringLiteral("Значение \"%1\" должно быть больше нуля!").arg(SecondLawCaption(q));
+  return QString();
+}
+
 TKeplerSolution SolveSecondLaw(const TSecondLawInput& in) {
+  const QString fault = SecondLawInputFault(in);
+  if (!fault.isEmpty()) {
+    TKeplerSolution f;
+    f.Messages << fault;
+    f.InputFault = true;
+    return f;
+  }
   TSolver s(in);
   auto has = [&](std::initializer_list<TSecondLawQuantity> qs) {
     return std::all_of(qs.begin(), qs.end(), [&](TSecondLawQuantity q) { return in.Ticked[q]; });
@@ -511,12 +549,13 @@ TKeplerSolution SolveSecondLaw(const TSecondLawInput& in) {
             Mirror(Acos(c, QStringLiteral("θ")), E.Value > kPi));
     SubRowsByDelta(s);
   } else if (has({slM, slEcc})) {
-    s.Write(slE, QStringLiteral("E – e sin(E) = M"), Qty(EccentricAnomaly(M.Value, e.Value)));
+    s.Write(slE, QStringLiteral("E – e sin(E) = M"),
+            !M.Ok() ? M : !e.Ok() ? e : Qty(EccentricAnomaly(M.Value, e.Value)));
     ThetaFromEccentricity(s);
     SubRowsByEccentricity(s);
   } else if (has({slM, slTheta})) {
     s.Write(slE, QStringLiteral("E – e sin(E) = M,  e = (cos(E) – cos(θ)) / (1 – cos(E) cos(θ))"),
-            EccentricAnomalyFromMeanAndTrue(M.Value, th.Value));
+            !M.Ok() ? M : !th.Ok() ? th : EccentricAnomalyFromMeanAndTrue(M.Value, th.Value));
     const TKeplerQty E2 = s.V(slE);
     s.Write(slEcc, QStringLiteral("e = Δ / sin(E),  Δ = E – M"), (E2 - M) / Sin(E2));
     SubRowsByDelta(s);

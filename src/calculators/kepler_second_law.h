@@ -16,7 +16,14 @@ enum TSecondLawQuantity { slM, slE, slEcc, slTheta, slA, slR, slX, slY, slCount 
 struct TSecondLawInput {
   std::array<bool, slCount> Ticked{};
   std::array<double, slCount> Value{};
+  // Entries the number reader refused: they and what follows from them
+  // have no value.
+  std::array<bool, slCount> Unread{};
 };
+
+// The message for a ticked value outside its range (0 <= e < 1, a > 0,
+// r > 0), or empty.
+QString SecondLawInputFault(const TSecondLawInput& in);
 
 // Symbol ("M", "E", "e", "θ", "a", "r", "x", "y") and check-box caption.
 QString SecondLawSymbol(TSecondLawQuantity q);
@@ -24,7 +31,10 @@ QString SecondLawCaption(TSecondLawQuantity q);
 
 // The solution of the first case row whose quantities are ticked; angles in
 // Found are radians, written in degrees.  No applicable row: an empty
-// solution.  Rows this solver does not build set Unsupported.
+// solution.  Rows this solver does not build set Unsupported.  A ticked
+// value outside its range gives the message and InputFault, nothing else;
+// a found eccentricity outside 0 <= e < 1 or a found a or r not above 0 is
+// refused (no ellipse has it), and so is all that follows from it.
 TKeplerSolution SolveSecondLaw(const TSecondLawInput& in);
 
 // Newton's method for E given the mean and the true anomaly (radians), from

@@ -21,21 +21,24 @@ const QString* FirstRefusal(const TKeplerQty& a, const TKeplerQty& b) {
   return nullptr;
 }
 
+// A computed value: refused when the arithmetic left the finite numbers.
+TKeplerQty Computed(double v) { return std::isfinite(v) ? Qty(v) : Refused(kRefusalTooLarge); }
+
 }  // namespace
 
 TKeplerQty operator+(const TKeplerQty& a, const TKeplerQty& b) {
   if (const QString* r = FirstRefusal(a, b)) return Refused(*r);
-  return Qty(a.Value + b.Value);
+  return Computed(a.Value + b.Value);
 }
 
 TKeplerQty operator-(const TKeplerQty& a, const TKeplerQty& b) {
   if (const QString* r = FirstRefusal(a, b)) return Refused(*r);
-  return Qty(a.Value - b.Value);
+  return Computed(a.Value - b.Value);
 }
 
 TKeplerQty operator*(const TKeplerQty& a, const TKeplerQty& b) {
   if (const QString* r = FirstRefusal(a, b)) return Refused(*r);
-  return Qty(a.Value * b.Value);
+  return Computed(a.Value * b.Value);
 }
 
 TKeplerQty operator-(const TKeplerQty& a) {
@@ -46,18 +49,18 @@ TKeplerQty operator-(const TKeplerQty& a) {
 TKeplerQty operator/(const TKeplerQty& a, const TKeplerQty& b) {
   if (const QString* r = FirstRefusal(a, b)) return Refused(*r);
   if (b.Value == 0) return Refused(kRefusalDivision);
-  return Qty(a.Value / b.Value);
+  return Computed(a.Value / b.Value);
 }
 
 TKeplerQty Sqrt(const TKeplerQty& a) {
   if (!a.Ok()) return a;
   if (a.Value < 0) return Refused(kRefusalNegativeRoot);
-  return Qty(std::sqrt(a.Value));
+  return Computed(std::sqrt(a.Value));
 }
 
 TKeplerQty Cbrt(const TKeplerQty& a) {
   if (!a.Ok()) return a;
-  return Qty(std::cbrt(a.Value));
+  return Computed(std::cbrt(a.Value));
 }
 
 TKeplerQty Sqr(const TKeplerQty& a) { return a * a; }
@@ -78,7 +81,9 @@ TKeplerQty Asin(const TKeplerQty& x, const QString& angle) {
 QString QtyText(const TKeplerQty& q) { return q.Ok() ? FloatToText(q.Value) : q.Refusal; }
 
 QString AngleText(const TKeplerQty& q) {
-  return q.Ok() ? FloatToText(q.Value * 180 / std::numbers::pi) + QStringLiteral("°") : q.Refusal;
+  if (!q.Ok()) return q.Refusal;
+  const double degrees = q.Value * 180 / std::numbers::pi;
+  return std::isfinite(degrees) ? FloatToText(degrees) + QStringLiteral("°") : kRefusalTooLarge;
 }
 
 QStringList SolutionText(const TKeplerSolution& s) {

@@ -15,6 +15,11 @@
 inline const QString kRefusalDivision = QStringLiteral("нет, т.к. деление на 0 невозможно");
 inline const QString kRefusalNegativeRoot = QStringLiteral("нет, т.к. корень отрицательного числа");
 inline const QString kRefusalCtgZero = QStringLiteral("нет, т.к. ctg(0°) не существует");
+// An entry the number reader refused: the quantity and all that follow
+// from it have no value.
+inline const QString kRefusalUnread = QStringLiteral("нет, т.к. исходное число не прочитано");
+// A result beyond the computer's numbers (infinite or no number).
+inline const QString kRefusalTooLarge = QStringLiteral("нет, т.к. число слишком велико");
 // "нет, т.к. cos(E) > 1" with the angle's symbol in the gap.
 QString RefusalCosAbove1(const QString& angle);
 QString RefusalSinAbove1(const QString& angle);
@@ -29,7 +34,8 @@ struct TKeplerQty {
 inline TKeplerQty Qty(double v) { return TKeplerQty{v, {}}; }
 inline TKeplerQty Refused(const QString& why) { return TKeplerQty{0, why}; }
 
-// Arithmetic that carries refusals: the first refused operand wins.
+// Arithmetic that carries refusals: the first refused operand wins.  A
+// result that is not finite is refused with kRefusalTooLarge.
 TKeplerQty operator+(const TKeplerQty& a, const TKeplerQty& b);
 TKeplerQty operator-(const TKeplerQty& a, const TKeplerQty& b);
 TKeplerQty operator*(const TKeplerQty& a, const TKeplerQty& b);
@@ -76,6 +82,10 @@ struct TKeplerSolution {
   // Set when the given combination asks for a form this solver does not
   // build; Messages then says so.
   bool Unsupported = false;
+  // Set when a given value lies outside its physical range (a negative
+  // distance, an eccentricity of 1 or more, ...): Messages says which, and
+  // nothing is solved.
+  bool InputFault = false;
 };
 
 // The solution as plain text lines: messages, then for each line its

@@ -17,10 +17,21 @@ struct TRelation {
   std::vector<TThirdLawQuantity> Pair2;
 };
 
+bool IsMass(TThirdLawQuantity q) { return q == tlM1 || q == tlm1 || q == tlM2 || q == tlm2; }
+
+// A found quantity that cannot be: a negative mass, a period or a distance
+// not above 0.
+TKeplerQty Physical(TThirdLawQuantity q, const TKeplerQty& v) {
+  if (!v.Ok()) return v;
+  if (IsMass(q) && v.Value < 0) return Refused(QStringLiteral("нет, т.к. масса получилась отрицательной"));
+  if (!IsMass(q) && !(v.Value > 0)) return Refused(QStringLiteral("нет, т.к. значение должно быть больше нуля"));
+  return v;
+}
+
 class TSolver {
  public:
   explicit TSolver(const TThirdLawInput& in) : in_(in) {
-    for (int i = 0; i < tlCount; ++i) v_[i] = Qty(in.Value[i]);
+    for (int i = 0; i < tlCount; ++i) v_[i] = in.Unread[i] ? Refused(kRefusalUnread) : Qty(in.Value[i]);
   }
 
   // The symbol as written: the common mass is "M" when M₂ is M₁.
@@ -106,7 +117,7 @@ class TSolver {
         }
       }
     }
-    Write(ThirdLawCaption(x) + QStringLiteral(":"), RelationText(r), form, Sym(x), key, value);
+    Write(ThirdLawCaption(x) + QStringLiteral(":"), RelationText(r), form, Sym(x), key, Physical(x, value));
   }
 
   void Write(const QString& heading, const QString& relation, const QString& form, const QString& sym,
@@ -134,7 +145,27 @@ class TSolver {
 QString ThirdLawSymbol(TThirdLawQuantity q) { return QString::fromUtf8(kSymbols[q]); }
 QString ThirdLawCaption(TThirdLawQuantity q) { return QString::fromUtf8(kCaptions[q]); }
 
+QString ThirdLawInputFault(const TThirdLawInput& in) {
+  for (int i = 0; i < tlCount; ++i) {
+    const TThirdLawQuantity q = TThirdLawQuantity(i);
+    if (!in.Ticked[q] || in.Unread[q]) continue;
+    if ((in.SameAsSun || in.SameAsPlanet) && q == tlM2) continue;
+    if (IsMass(q) && !(in.Value[q] >= 0))
+      return QStringLiteral("Значение \"%1\" не может быть отрицательным!").arg(ThirdLawCaption(q));
+    if (!IsMass(q) && !(in.Value[q] > 0))
+      return QStringLiteral("Значение \"%1\" должно быть больше нуля!").arg(ThirdLawCaption(q));
+  }
+  return QString();
+}
+
 TKeplerSolution SolveThirdLaw(const TThirdLawInput& in) {
+  const QString fault = ThirdLawInputFault(in);
+  if (!fault.isEmpty()) {
+    TKeplerSolution f;
+    f.Messages << fault;
+    f.InputFault = true;
+    return f;
+  }
   TSolver s(in);
   const auto& t = in.Ticked;
   const bool linked = in.SameAsSun || in.SameAsPlanet;
@@ -209,7 +240,7 @@ TKeplerSolution SolveThirdLaw(const TThirdLawInput& in) {
         break;
     }
     s.Write(ThirdLawCaption(sought) + QStringLiteral(":"), relation, form, ThirdLawSymbol(sought),
-            ThirdLawSymbol(sought), value);
+            ThirdLawSymbol(sought), Physical(sought, value));
     return std::move(s.S());
   }
 

@@ -20,7 +20,14 @@ struct TThirdLawInput {
   bool SameAsPlanet = false;
   // "Принять T₁ = 1 год; a₁ = 1 а. е."
   bool Earth = false;
+  // Entries the number reader refused: they and what follows from them
+  // have no value.
+  std::array<bool, tlCount> Unread{};
 };
+
+// The message for a ticked value outside its range (masses not negative,
+// periods and distances above 0), or empty.
+QString ThirdLawInputFault(const TThirdLawInput& in);
 
 // Symbol ("M₁", "T₂", …) and check-box caption of a quantity.
 QString ThirdLawSymbol(TThirdLawQuantity q);
@@ -32,4 +39,6 @@ QString ThirdLawCaption(TThirdLawQuantity q);
 // hint.  Found holds each answer by its symbol ("T" and "a" for the
 // single-value forms); with M₂ = m₁ the second answer (m₁ neglected beside
 // M₁) is found under the symbol with "'" appended.
+// A ticked value outside its range gives the message and InputFault; a
+// found mass below 0, or a found period or distance not above 0, is refused.
 TKeplerSolution SolveThirdLaw(const TThirdLawInput& in);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calculators/calculator_inputs.h"
 #include "common/text_numbers.h"
 
 double MagnitudeStep() { return std::pow(10.0, 0.4); }
@@ -18,10 +19,11 @@ double UnitsPerParsec(TDistanceUnit unit) {
 
 namespace {
 
-TMagnitudeResult Value(double v) {
+// positive: a distance, a parallax or a luminosity, which 0 cannot be.
+TMagnitudeResult Value(double v, bool positive = false) {
   TMagnitudeResult r;
-  if (!std::isfinite(v)) {
-    r.Error = QStringLiteral("Результат слишком велик!");
+  if (!std::isfinite(v) || (positive && !(v > 0))) {
+    r.Error = kResultNotFinite;
     return r;
   }
   r.Ok = true;
@@ -32,6 +34,7 @@ TMagnitudeResult Value(double v) {
 TMagnitudeResult Fault(const QString& text) {
   TMagnitudeResult r;
   r.Error = text;
+  r.InputFault = true;
   return r;
 }
 
@@ -54,14 +57,14 @@ TMagnitudeResult SolveMagnitude(TMagnitudeChoice choice, bool parallax, TDistanc
       return Value(first + sign * (5 - 5 * std::log10(second / UnitsPerParsec(unit))));
     }
     case mcDistance:
-      if (parallax) return Value(std::pow(10.0, 0.2 * (first - second) - 1));
-      return Value(std::pow(10.0, 1 + 0.2 * (first - second)) * UnitsPerParsec(unit));
+      if (parallax) return Value(std::pow(10.0, 0.2 * (first - second) - 1), true);
+      return Value(std::pow(10.0, 1 + 0.2 * (first - second)) * UnitsPerParsec(unit), true);
   }
   return Fault(QString());
 }
 
 TMagnitudeResult SolveLuminosity(TLuminosityChoice choice, double value) {
-  if (choice == lcLuminosity) return Value(std::pow(MagnitudeStep(), 5 - value));
+  if (choice == lcLuminosity) return Value(std::pow(MagnitudeStep(), 5 - value), true);
   if (!(value > 0)) return Fault(QStringLiteral("Светимость звезды должна быть больше нуля!"));
   return Value(5 - 2.5 * std::log10(value));
 }

@@ -25,6 +25,7 @@ double UnitsPerParsec(TDistanceUnit unit);
 struct TMagnitudeResult {
   bool Ok = false;
   QString Error;
+  bool InputFault = false;  // Error refuses an input, else the result
   double Value = 0;
 };
 
@@ -32,7 +33,8 @@ struct TMagnitudeResult {
 // window's order (M: m and D or p; m: M and D or p; D: m and M; p: M and m);
 // a distance is in `unit`, a parallax in arcseconds.  The result is in
 // `unit` for the distance.  A distance or parallax that is not positive has
-// no logarithm: a message instead of a number.
+// no logarithm: a message instead of a number.  A distance, parallax or
+// luminosity found is positive and finite, or the message instead.
 TMagnitudeResult SolveMagnitude(TMagnitudeChoice choice, bool parallax, TDistanceUnit unit, double first,
                                 double second);
 

@@ -211,7 +211,34 @@ void TForm21::RadioGroup3Click() {
 void TForm21::Button1Click() {
   const TMagnitudeChoice c = Choice();
   const bool px = Parallax();
-  const double a = ReadReal(Edit1->text()), b = ReadReal(Edit2->text());
+  QString ref = MagnitudeReferenceText();
+  ref.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  Label10->setText(ref);
+  // A refused entry: its message in the result field, and the state keeps
+  // the values it had.
+  double a = 0, b = 0, lum = 0;
+  QString fault;
+  const QString names[3][2] = {{QStringLiteral("m"), px ? QStringLiteral("p") : QStringLiteral("D")},
+                               {QStringLiteral("M"), px ? QStringLiteral("p") : QStringLiteral("D")},
+                               {px ? QStringLiteral("M") : QStringLiteral("m"), px ? QStringLiteral("m") : QStringLiteral("M")}};
+  bool firstRead = ReadFieldQuietly(Edit1, names[c][0], a, fault);
+  if (!firstRead && fault.isEmpty()) fault = UnreadNumberMessage(names[c][0]);
+  if (firstRead) {
+    firstRead = ReadFieldQuietly(Edit2, names[c][1], b, fault);
+    if (!firstRead && fault.isEmpty()) fault = UnreadNumberMessage(names[c][1]);
+  }
+  if (!firstRead) Edit3->setText(fault);
+  QString lumFault;
+  const QString lumName = LuminosityChoice() == lcLuminosity ? QStringLiteral("M") : QStringLiteral("L");
+  const bool lumRead = ReadFieldQuietly(Edit4, lumName, lum, lumFault);
+  if (!lumRead) Edit5->setText(lumFault.isEmpty() ? UnreadNumberMessage(lumName) : lumFault);
+  if (firstRead) SolveFirstRow(a, b);
+  if (lumRead) SolveLuminosityRow(lum);
+}
+
+void TForm21::SolveFirstRow(double a, double b) {
+  const TMagnitudeChoice c = Choice();
+  const bool px = Parallax();
   const double unit = UnitsPerParsec(Unit());
   // The state takes the inputs in their own units (distances in parsecs).
   if (c == mcAbsolute) {
@@ -236,7 +263,9 @@ void TForm21::Button1Click() {
   } else {
     Edit3->setText(r.Error);
   }
-  const double lum = ReadReal(Edit4->text());
+}
+
+void TForm21::SolveLuminosityRow(double lum) {
   const TMagnitudeResult rl = SolveLuminosity(LuminosityChoice(), lum);
   if (LuminosityChoice() == lcLuminosity) {
     ML = lum;
@@ -246,7 +275,4 @@ void TForm21::Button1Click() {
     if (rl.Ok) ML = rl.Value;
   }
   Edit5->setText(rl.Ok ? FloatToText(rl.Value) : rl.Error);
-  QString ref = MagnitudeReferenceText();
-  ref.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  Label10->setText(ref);
 }

@@ -60,4 +60,7 @@ class TForm21 : public QDialog {
   void Compute();
   void LayOutFirst();
   void LayOutLuminosity();
+  // The two formulas with inputs that were read.
+  void SolveFirstRow(double a, double b);
+  void SolveLuminosityRow(double lum);
 };

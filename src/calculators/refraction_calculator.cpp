@@ -2,8 +2,28 @@
 
 #include <QStringList>
 
+#include <cmath>
+#include <numbers>
+
+#include "calculators/calculator_inputs.h"
 #include "calculators/value_texts.h"
 #include "core/refraction.h"
+
+QString RefractionInputFault(const TRefractionInput& in) {
+  const double altitude = in.Altitude * 180 / std::numbers::pi;
+  if (!(altitude >= kRefractionLowestAltitude && altitude <= 90))
+    return QStringLiteral("Значение \"Исходная высота объекта\" должно быть в пределах от -2° до 90°: формулы "
+                          "рефракции верны от зенита до 2° под горизонтом!");
+  QString f = RangeFault(QStringLiteral("Температура"), in.Temperature, kRefractionLowestTemperature,
+                         kRefractionHighestTemperature, QStringLiteral(" °C (воздух у поверхности Земли)"));
+  if (!f.isEmpty()) return f;
+  const double p = in.PressureInMm ? in.PressureMm : in.PressureHpa;
+  const double top = in.PressureInMm ? kRefractionHighestPressureMm : kRefractionHighestPressureHpa;
+  if (!(p > 0 && p <= top))
+    return QStringLiteral("Значение \"Атмосферное давление\" должно быть больше 0 и не больше %1 %2!")
+        .arg(LimitText(top), in.PressureInMm ? QStringLiteral("мм. рт. ст.") : QStringLiteral("мбар (гПа)"));
+  return QString();
+}
 
 TRefractionResult SolveRefraction(const TRefractionInput& in) {
   TRefractionResult r;
@@ -14,14 +34,17 @@ TRefractionResult SolveRefraction(const TRefractionInput& in) {
     r.PressureHpa = in.PressureHpa;
     r.PressureMm = in.PressureHpa / kHpaPerMmHg;
   }
-  if (!(in.Temperature > -273.0)) {
-    r.Error = QStringLiteral("Температура должна быть выше -273 °C!");
-    return r;
-  }
+  r.Error = RefractionInputFault(in);
+  if (!r.Error.isEmpty()) return r;
   r.Apparent = RefractTrueToApparent(in.Temperature, r.PressureHpa, in.Altitude);
   r.ApparentCorrection = r.Apparent - in.Altitude;
   r.True = RefractApparentToTrue(in.Temperature, r.PressureHpa, in.Altitude);
   r.TrueCorrection = in.Altitude - r.True;
+  for (double v : {r.Apparent, r.True, r.PressureMm, r.PressureHpa})
+    if (!std::isfinite(v)) {
+      r.Error = kResultNotFinite;
+      return r;
+    }
   r.Ok = true;
   return r;
 }

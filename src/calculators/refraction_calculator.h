@@ -25,8 +25,20 @@ struct TRefractionResult {
   double TrueCorrection = 0;  // Altitude - True
 };
 
-// The refraction formulas scale with 283 / (273 + t): at or below -273 degC
-// there is no result, only the message.
+// The ranges the result holds for.  The formulas of Bennett and Saemundsson
+// are fitted to the atmosphere from the zenith down to about 2° below the
+// horizon; the temperature is that of air at the Earth's surface, the
+// pressure from none at all up to above the highest ever measured (about
+// 1085 hPa).
+inline constexpr double kRefractionLowestAltitude = -2;  // degrees
+inline constexpr double kRefractionLowestTemperature = -90, kRefractionHighestTemperature = 60;  // degC
+inline constexpr double kRefractionHighestPressureHpa = 1200, kRefractionHighestPressureMm = 900;
+
+// The message for an input outside its range (the typed pressure only, in
+// its own unit), or empty.
+QString RefractionInputFault(const TRefractionInput& in);
+
+// An input outside its range gives no result, only the message.
 TRefractionResult SolveRefraction(const TRefractionInput& in);
 
 // The window's four output texts, in the order apparent, its correction,

@@ -86,24 +86,34 @@ TForm16::TForm16(QWidget* parent) : QDialog(parent) {
 }
 
 void TForm16::Button1Click() {
+  const auto clear = [this] {
+    for (QLabel* l : {Label5, Label6, Label7, Label8}) l->clear();
+  };
   TRefractionInput in;
-  in.Temperature = ReadReal(Edit1->text());
-  in.PressureMm = ReadReal(Edit2->text());
-  in.PressureHpa = ReadReal(Edit3->text());
   in.PressureInMm = RadioButton1->isChecked();
+  // The pressure not chosen is only rewritten from the chosen one.
+  if (!ReadField(Edit1, QStringLiteral("Температура"), in.Temperature) ||
+      !ReadField(in.PressureInMm ? Edit2 : Edit3, QStringLiteral("Атмосферное давление"),
+                 in.PressureInMm ? in.PressureMm : in.PressureHpa)) {
+    clear();
+    return;
+  }
   const TAngleCheck h = CheckAngleText(MaskEdit1->text(), kAltitudeName, 2, 180, -90, 90, UnitsWord(QChar(0x00B0)));
-  if (!h.Valid) return;
+  if (!h.Valid) {
+    clear();
+    return;
+  }
   in.Altitude = h.Radians;
   const TRefractionResult r = SolveRefraction(in);
+  if (!r.Ok) {
+    clear();
+    ShowError(windowTitle(), r.Error);
+    return;
+  }
   if (in.PressureInMm)
     Edit3->setText(Fixed3(r.PressureHpa));
   else
     Edit2->setText(Fixed3(r.PressureMm));
-  if (!r.Ok) {
-    for (QLabel* l : {Label5, Label6, Label7, Label8}) l->clear();
-    ShowError(windowTitle(), r.Error);
-    return;
-  }
   Label5->setText(RefractionValueLine(false, r.Apparent));
   Label6->setText(RefractionValueLine(true, r.ApparentCorrection));
   Label7->setText(RefractionValueLine(false, r.True));

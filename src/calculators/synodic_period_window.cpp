@@ -66,7 +66,22 @@ TSynodicTarget TForm25::Target() const { return static_cast<TSynodicTarget>(Chec
 void TForm25::Calculate() {
   Label1->setText(SynodicInputName(Target(), 0) + QStringLiteral(" ="));
   Label2->setText(SynodicInputName(Target(), 1) + QStringLiteral(" ="));
-  Result = SolveSynodicPeriod(Configuration(), Target(), ReadReal(Edit1->text()), ReadReal(Edit2->text()));
+  // A refused entry gives no result: its message stands in the result's place.
+  double u = 0, v = 0;
+  QString fault;
+  const QString first = SynodicQuantityCaption(SynodicInputName(Target(), 0));
+  const QString second = SynodicQuantityCaption(SynodicInputName(Target(), 1));
+  const bool read1 = ReadFieldQuietly(Edit1, first, u, fault);
+  if (!read1 && fault.isEmpty()) fault = UnreadNumberMessage(first);
+  const bool read2 = read1 && ReadFieldQuietly(Edit2, second, v, fault);
+  if (read1 && !read2 && fault.isEmpty()) fault = UnreadNumberMessage(second);
+  if (!read2) {
+    Result = TSynodicResult{};
+    Result.Error = fault;
+    Result.InputFault = true;
+  } else {
+    Result = SolveSynodicPeriod(Configuration(), Target(), u, v);
+  }
   update();
 }
 
@@ -125,5 +140,13 @@ void TForm25::paintEvent(QPaintEvent* event) {
   text(fr.denominatorX, y + 24, QString::fromUtf8(fr.denominator));
   bar(fr.barX, y + 21, fr.barLength);
   y += 49;
+  if (!Result.Error.isEmpty()) {
+    // The message, in the window's own font, wrapped in the result's place.
+    p.setFont(font());
+    p.setPen(Qt::red);
+    p.drawText(QRect(kDrawLeft, y, width() - kDrawLeft - 4, Button1->y() - y - 2), Qt::TextWordWrap,
+               Result.Error);
+    return;
+  }
   text(0, y, SynodicResultText(Target(), Result));
 }

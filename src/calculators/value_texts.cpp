@@ -1,5 +1,6 @@
 #include "calculators/value_texts.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "common/text_angles.h"
@@ -7,6 +8,7 @@
 #include "core/number_text.h"
 
 QString NumberText25(double x) {
+  if (!std::isfinite(x)) return PadLeft(kNotANumberText, 25, u' ');
   QString s = QString::fromStdString(PadLeftText(GeneralPointText(x, 18), 21));
   s.replace(u'.', ReaderDecimalSeparator());
   return PadLeft(s, 25, u' ');

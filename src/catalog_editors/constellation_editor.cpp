@@ -267,6 +267,14 @@ bool TConstellationEditor::Test1(qsizetype currentHeader, QString* line) {
     ShowError(QString(), QStringLiteral("Знак \"|\" не может входить в наименование созвездия!"));
     return false;
   }
+  for (const QString& text : {name, abbreviation}) {
+    const QString c = CharacterTheFileCannotHold(text, m_lines.encoding);
+    if (!c.isEmpty()) {
+      ShowError(QString(), QStringLiteral("Знак \"%1\" не может входить в наименование созвездия: %2!")
+                               .arg(c, CodePageReason(c)));
+      return false;
+    }
+  }
   if (DuplicateConstellationHeader(m_lines, name, abbreviation, currentHeader) >= 0) {
     ShowError(QString(), QStringLiteral("Название \"%1\" уже есть в списке!").arg(name));
     return false;

@@ -174,7 +174,7 @@ bool TStarListEditor::Test(QString* line) {
   f.constellation = StoredStarConstellation(ComboBox2->currentText());
   f.name1 = Edit3->text();
   f.name2 = Edit4->text();
-  const QString fault = StarFieldsFault(f);
+  const QString fault = StarFieldsFault(f, m_lines.encoding);
   if (!fault.isEmpty()) {
     ShowError(QString(), fault);
     return false;

@@ -69,10 +69,15 @@ QString StarLineOf(const TStarFields& f) {
       u'|');
 }
 
-QString StarFieldsFault(const TStarFields& f) {
+QString StarFieldsFault(const TStarFields& f, ListFileEncoding encoding) {
   const QString* texts[] = {&f.magnitude, &f.number, &f.letter, &f.constellation, &f.name1, &f.name2};
   for (const QString* t : texts)
     if (t->contains(u'|')) return QStringLiteral("Знак \"|\" не может входить в поля звезды!");
+  for (const QString* t : texts) {
+    const QString c = CharacterTheFileCannotHold(*t, encoding);
+    if (!c.isEmpty())
+      return QStringLiteral("Знак \"%1\" не может входить в поля звезды: %2!").arg(c, CodePageReason(c));
+  }
   if (!ReadableMagnitude(f.magnitude))
     return QStringLiteral("Звездная величина \"%1\" не является числом!").arg(f.magnitude);
   return QString();

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "common/list_files.h"
+
 // The shown form of a stored letter field: lower-cased, then every code of
 // the 24 letters, in table order, replaced by its name ("a" → "Альфа").
 QString ShownStarLetter(const QString& stored);
@@ -48,5 +50,8 @@ TStarFields StarFieldsOfLine(const QString& line);
 QString StarLineOf(const TStarFields& fields);
 
 // Why a typed star cannot be stored; the empty text if it can.  Refused: a
-// "|" in any field (it would split the field) and an unreadable magnitude.
-QString StarFieldsFault(const TStarFields& fields);
+// "|" in any field (it would split the field), a character the catalogue
+// file cannot hold in its encoding (Windows-1251 without a byte-order mark;
+// it would be lost as "?"), and an unreadable magnitude.
+QString StarFieldsFault(const TStarFields& fields,
+                        ListFileEncoding encoding = ListFileEncoding::Windows1251);

@@ -140,3 +140,18 @@ QString ReadFileLine(const QString& fileName, qsizetype index) {
   LoadListFile(list, fileName);
   return ListLine(list, index);
 }
+
+QString CharacterTheFileCannotHold(const QString& text, ListFileEncoding encoding) {
+  if (encoding != ListFileEncoding::Windows1251) return QString();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) return text.mid(i, 2);
+    if (c.isSurrogate()) return QString(c);
+    if (c != u'?' && Cp1251Byte(c) == '?') return QString(c);
+  }
+  return QString();
+}
+
+QString CodePageReason(const QString& character) {
+  return QStringLiteral("файл записан в кодировке Windows-1251, где знака \"%1\" нет").arg(character);
+}

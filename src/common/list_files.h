@@ -22,6 +22,15 @@ class TStringList : public QStringList {
   ListFileEncoding encoding = ListFileEncoding::Windows1251;
 };
 
+// The first character of text that a file in this encoding cannot hold (a
+// Windows-1251 file has no byte for "★" or "α"), or empty: a file with a
+// byte-order mark holds any character.  The editors refuse such a text
+// rather than let it turn into "?" in the file.
+QString CharacterTheFileCannotHold(const QString& text, ListFileEncoding encoding);
+// "... файл записан в кодировке Windows-1251, где знака \"★\" нет!": the
+// end of the editors' message.
+QString CodePageReason(const QString& character);
+
 // Empties the list; if the file exists, reads it.  True if it was read.
 bool LoadListFile(TStringList& list, const QString& fileName);
 // Writes the list in its encoding.  The old file is replaced only once the new

@@ -48,6 +48,8 @@ QString FormatAngle(double value, bool showPlus, const QString& units, int decim
   const bool hasC3 = units.size() >= 3;
   QString out = value < 0 ? QStringLiteral("-") : showPlus ? QStringLiteral("+") : QString();
   double x = std::fabs(value / std::numbers::pi * unitsPerPi);
+  // No angle to write: never "nanh" or "inf°".
+  if (!std::isfinite(x)) return kNotANumberText;
   const double f = std::pow(10.0, decimals);
   // Whole units and minutes stay doubles: an absurd value must not overflow
   // an integer conversion.

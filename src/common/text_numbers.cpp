@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 QString SystemDecimalSeparator() {
@@ -105,7 +106,10 @@ long long DecimalMagnitude(const std::string& s) {
 
 }  // namespace
 
-double ReadReal(const QString& text) {
+namespace {
+
+// ReadReal's conversion; nothing after its message.
+std::optional<double> ConvertReal(const QString& text) {
   const QChar sep = ReaderDecimalSeparator();
   QString t = text;
   for (QChar& c : t)
@@ -128,13 +132,43 @@ double ReadReal(const QString& text) {
   const auto [ptr, ec] = std::from_chars(ascii.data(), end, value);
   if (ec == std::errc() && ptr == end && std::isfinite(value)) return value;
   if (ec == std::errc::result_out_of_range && DecimalMagnitude(ascii) < 0)
-    return 0;  // too small to represent: as good as zero
+    return 0.0;  // too small to represent: as good as zero
   ShowConversionMessage(
       cleaned, QStringLiteral("floating point"), QStringLiteral("дробное десятичное"),
       QStringLiteral("Разделитель целой и дробной части, настроенный Вашей операционной "
                      "системой - '%1'. Попробуйте его заменить на ',' или '.'.")
           .arg(SystemDecimalSeparator()));
-  return 0;
+  return std::nullopt;
+}
+
+}  // namespace
+
+double ReadReal(const QString& text) { return ConvertReal(text).value_or(0.0); }
+
+TNumberEntry ReadRealEntry(const QString& text) {
+  TNumberEntry r;
+  const QString t = text.trimmed();
+  bool digit = false, other = false;
+  for (const QChar c : t) {
+    if (c.isDigit()) digit = true;
+    else if (c != u'-' && c != u'+' && c != u',' && c != u'.') other = true;
+  }
+  if (!digit && other) {
+    r.Ok = false;
+    r.NoDigits = true;
+    return r;
+  }
+  const std::optional<double> v = ConvertReal(text);
+  r.Ok = v.has_value();
+  r.Value = v.value_or(0.0);
+  return r;
+}
+
+QString NoNumberMessage(const QString& name, const QString& text) {
+  const QString shown = text.size() <= 60 ? text : text.left(60) + QStringLiteral("...");
+  QString n = name;
+  while (n.endsWith(u':') || n.endsWith(u' ')) n.chop(1);
+  return QStringLiteral("В поле \"%1\" записано \"%2\", а не число!").arg(n, shown);
 }
 
 std::int64_t ReadInteger(const QString& text) {
@@ -161,8 +195,7 @@ QString PadRight(const QString& text, int width, QChar fill) {
 }
 
 QString FloatToText(double value) {
-  if (std::isnan(value)) return QStringLiteral("NAN");
-  if (std::isinf(value)) return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+  if (!std::isfinite(value)) return kNotANumberText;
   if (value == 0) return QStringLiteral("0");
   // 15 significant digits, correctly rounded, independent of the C locale.
   char buf[40];

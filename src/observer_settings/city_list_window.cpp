@@ -151,7 +151,7 @@ void TCityListWindow::RowSelected() {
 }
 
 bool TCityListWindow::Test(QString* line) {
-  const QString problem = CityFieldProblem(Edit1->text(), Edit2->text());
+  const QString problem = CityFieldProblem(Edit1->text(), Edit2->text(), m_file.lines().encoding);
   if (!problem.isEmpty()) {
     ReportError(problem);
     return false;

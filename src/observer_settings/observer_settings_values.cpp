@@ -57,11 +57,15 @@ QString CityNameAt(const QStringList& cityLines, double longitude, double latitu
   return i < 0 ? NoCityText() : ReadCityLine(cityLines.at(i)).name;
 }
 
-QString CityFieldProblem(const QString& name, const QString& zone) {
+QString CityFieldProblem(const QString& name, const QString& zone, ListFileEncoding encoding) {
   if (name.contains(u'|'))
     return QStringLiteral("Название города не может содержать знак \"|\"!");
   if (zone.contains(u'|'))
     return QStringLiteral("Часовой пояс не может содержать знак \"|\"!");
+  if (const QString c = CharacterTheFileCannotHold(name, encoding); !c.isEmpty())
+    return QStringLiteral("Название города не может содержать знак \"%1\": %2!").arg(c, CodePageReason(c));
+  if (const QString c = CharacterTheFileCannotHold(zone, encoding); !c.isEmpty())
+    return QStringLiteral("Часовой пояс не может содержать знак \"%1\": %2!").arg(c, CodePageReason(c));
   return QString();
 }
 

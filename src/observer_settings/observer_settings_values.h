@@ -46,7 +46,10 @@ QString NoCityText();
 
 // A city name or time zone may not hold "|", the separator of the file's
 // fields.  The message for the user, or empty when the text is acceptable.
-QString CityFieldProblem(const QString& name, const QString& zone);
+// Nor may a file without a byte-order mark (Windows-1251) get a character
+// it has no byte for.
+QString CityFieldProblem(const QString& name, const QString& zone,
+                         ListFileEncoding encoding = ListFileEncoding::Windows1251);
 
 // The city file as the list window keeps it.  The list may be written only
 // after it was read: a file that exists but cannot be read stays as it was,

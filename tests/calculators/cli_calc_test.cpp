@@ -47,13 +47,13 @@ TEST(CliCalc, Refraction) {
   const TRun a = RunCli("calc refraction --altitude 0 --from apparent");
   EXPECT_TRUE(a.out.startsWith(QStringLiteral("Истинная высота объекта:\nh  = ")));
   EXPECT_TRUE(a.out.contains(QStringLiteral("-0°3"))) << a.out.toStdString();
-  EXPECT_EQ(RunCli("calc refraction --altitude 0 --temperature -273").status, 1);
+  EXPECT_EQ(RunCli("calc refraction --altitude 0 --temperature -273").status, 2);
 }
 
 TEST(CliCalc, MagnitudeSynodicCulmination) {
   EXPECT_TRUE(RunCli("calc magnitude --find absolute --apparent 3 --distance 2300").out.startsWith(
       QStringLiteral("M = -8,8086")));
-  EXPECT_EQ(RunCli("calc magnitude --find absolute --apparent 3 --distance 0").status, 1);
+  EXPECT_EQ(RunCli("calc magnitude --find absolute --apparent 3 --distance 0").status, 2);
   EXPECT_TRUE(RunCli("calc synodic --sidereal 1.8809 --planet outer").out.startsWith(QStringLiteral("S = 2,1352")));
   EXPECT_TRUE(RunCli("calc synodic --sidereal 0.6152 --planet inner").out.startsWith(QStringLiteral("S = 1,5987")));
   EXPECT_EQ(RunCli("calc culmination --kind upper --find h --phi 50 --delta 30").out,

@@ -93,16 +93,19 @@ TEST(KeplerFirstLaw, PromptsForNoneOneAndThreeTicked) {
 }
 
 TEST(KeplerFirstLaw, DivisionByZeroIsRefusedWithEverythingDerivedFromIt) {
-  // a = 0 with c: e = c/a has no value (not 0).
+  // a = 0 with c is no ellipse: the input is refused and nothing solved.
   TKeplerSolution s = SolveFirstLaw(FirstLaw({{flA, 0}, {flC, 0.5}}));
-  EXPECT_EQ(RefusalOf(s, "e"), kRefusalDivision);
-  EXPECT_NEAR(Found(s, "Q"), 0.5, 0);
+  EXPECT_TRUE(s.InputFault);
+  EXPECT_EQ(s.Messages, QStringList{QStringLiteral("Значение \"Большая полуось\" должно быть больше нуля!")});
+  EXPECT_TRUE(s.Lines.empty());
 
-  // c with e = 0: a = c/e is refused, and Q = a + c, q = a − c with it.
-  s = SolveFirstLaw(FirstLaw({{flC, 0.5}, {flE, 0}}));
+  // The circle c = e = 0: a = c/e is refused, and Q = a + c, q = a − c with it.
+  s = SolveFirstLaw(FirstLaw({{flC, 0}, {flE, 0}}));
+  EXPECT_FALSE(s.InputFault);
   EXPECT_EQ(RefusalOf(s, "a"), kRefusalDivision);
   EXPECT_EQ(RefusalOf(s, "Q"), kRefusalDivision);
   EXPECT_EQ(RefusalOf(s, "q"), kRefusalDivision);
+  ASSERT_EQ(s.Lines.size(), 3u);
   EXPECT_EQ(s.Lines[1].Result, QStringLiteral("Q = ") + kRefusalDivision);
   EXPECT_FALSE(s.Answer[0].contains(QStringLiteral("0.5")));
 }
@@ -227,8 +230,13 @@ TEST(KeplerSecondLaw, RefusalsAndWhatFollowsFromThem) {
   EXPECT_EQ(RefusalOf(s, "x"), kRefusalDivision);
   EXPECT_EQ(RefusalOf(s, "y"), kRefusalNegativeRoot);
 
-  // Row 12 with e = 2, θ = 90°: cos E = 2; M follows from the refused E.
+  // Row 12 with e = 2 is no ellipse: the input is refused, nothing solved.
   s = SolveSecondLaw(SecondLaw({{slEcc, 2}, {slTheta, 90}, {slR, 1}}));
+  EXPECT_TRUE(s.InputFault);
+  EXPECT_TRUE(s.Lines.empty());
+  // Row 13 with r beyond the aphelion: cos E = (a − r)/(ae) = −2; M follows
+  // from the refused E.
+  s = SolveSecondLaw(SecondLaw({{slEcc, 0.5}, {slA, 1}, {slR, 2}}));
   EXPECT_EQ(RefusalOf(s, "E"), RefusalCosAbove1(QStringLiteral("E")));
   EXPECT_EQ(RefusalOf(s, "E"), QStringLiteral("нет, т.к. cos(E) > 1"));
   EXPECT_EQ(RefusalOf(s, "M"), QStringLiteral("нет, т.к. cos(E) > 1"));
@@ -308,14 +316,17 @@ TEST(KeplerThirdLaw, FullRelationAndNeglectedMasses) {
   const double M2found = Found(s, "M₂");
   EXPECT_NEAR(T1 * T1 * M1 / (T2 * T2 * (M2found + m2)), a1 * a1 * a1 / (a2 * a2 * a2), 1e-14);
 
-  // M₂ = m₁: the planet's mass stands on both sides; solved twice.
-  TThirdLawInput in = ThirdLaw({{tlM1, 1}, {tlm2, 0.01}, {tlT1, 1}, {tlT2, 0.1}, {tla1, 1}, {tla2, 0.01}});
+  // M₂ = m₁: the planet's mass stands on both sides; solved twice.  T₂ is
+  // that of a planet of half the Sun's mass (1.5 / (T₂² · 0.51) = 1000).
+  const double T2p = std::sqrt(1.5 / 510);
+  TThirdLawInput in = ThirdLaw({{tlM1, 1}, {tlm2, 0.01}, {tlT1, 1}, {tlT2, T2p}, {tla1, 1}, {tla2, 0.1}});
   in.SameAsPlanet = true;
   s = SolveThirdLaw(in);
   const double x = Found(s, "m₁");
-  EXPECT_NEAR(1 * (1 + x) / (0.01 * (x + 0.01)), 1 / 1e-6, 1e-6);
+  EXPECT_NEAR(x, 0.5, 1e-12);
+  EXPECT_NEAR(1 * (1 + x) / (T2p * T2p * (x + 0.01)), 1 / 1e-3, 1e-9);
   const double x2 = Found(s, "m₁'");
-  EXPECT_NEAR(1 * 1 / (0.01 * (x2 + 0.01)), 1 / 1e-6, 1e-6);
+  EXPECT_NEAR(1 * 1 / (T2p * T2p * (x2 + 0.01)), 1 / 1e-3, 1e-9);
   EXPECT_EQ(s.Answer.size(), 2);
 
   // M₂ = M₁: the common mass from both pairs.
@@ -335,12 +346,24 @@ TEST(KeplerThirdLaw, HintAndRefusals) {
   EXPECT_EQ(s.Messages, (QStringList{QStringLiteral("Выберите необходимое"), QStringLiteral("количество значений.")}));
   EXPECT_EQ(s.Answer, QStringList{QStringLiteral("_____")});
 
+  // A distance of 0 or below is refused as input, with nothing solved.
   s = SolveThirdLaw(ThirdLaw({{tlT2, 1}, {tla1, 1}, {tla2, 0}}));
-  EXPECT_EQ(RefusalOf(s, "T₁"), kRefusalDivision);
-  EXPECT_EQ(s.Answer[0], QStringLiteral("T₁ = ") + kRefusalDivision);
-
+  EXPECT_TRUE(s.InputFault);
+  EXPECT_EQ(s.Messages, QStringList{QStringLiteral("Значение \"Расстояние - 2\" должно быть больше нуля!")});
+  EXPECT_TRUE(s.Answer.isEmpty());
   s = SolveThirdLaw(ThirdLaw({{tlT2, 1}, {tla1, -1}, {tla2, 1}}));
-  EXPECT_EQ(RefusalOf(s, "T₁"), kRefusalNegativeRoot);
+  EXPECT_TRUE(s.InputFault);
+  EXPECT_EQ(s.Messages, QStringList{QStringLiteral("Значение \"Расстояние - 1\" должно быть больше нуля!")});
+
+  // Masses of 0 on the second side: T₂ = T₁ √(a₂³ (M₁ + m₁) / (a₁³ · 0)).
+  s = SolveThirdLaw(ThirdLaw({{tlM1, 1}, {tlm1, 0}, {tlM2, 0}, {tlm2, 0}, {tlT1, 1}, {tla1, 1}, {tla2, 1}}));
+  EXPECT_EQ(RefusalOf(s, "T₂"), kRefusalDivision);
+  EXPECT_EQ(s.Answer[0], QStringLiteral("T₂ = ") + kRefusalDivision);
+
+  // A mass that comes out negative is no mass: T₁ = T₂ and a₁ = a₂ with
+  // M₂ + m₂ = 1 leave M₁ = 1 − m₁ = −1.
+  s = SolveThirdLaw(ThirdLaw({{tlm1, 2}, {tlM2, 0.5}, {tlm2, 0.5}, {tlT1, 1}, {tlT2, 1}, {tla1, 1}, {tla2, 1}}));
+  EXPECT_EQ(RefusalOf(s, "M₁"), QStringLiteral("нет, т.к. масса получилась отрицательной"));
 }
 
 }  // namespace

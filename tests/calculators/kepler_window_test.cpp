@@ -150,7 +150,8 @@ TEST(KeplerWindow, PanelsDrawTheSolversAnswers) {
   EXPECT_TRUE(p1->DrawnTexts.contains(Local(QStringLiteral("c = 17.2126; Q = 35.0126; q = 0.5874")) + QStringLiteral(".")));
   p1->CheckBoxes[flA]->click();
   p1->CheckBoxes[flC]->click();
-  p1->Edits[0]->setText(Local(QStringLiteral("0.5")));
+  // The circle c = e = 0 leaves a = c / e = 0 / 0.
+  p1->Edits[0]->setText(QStringLiteral("0"));
   p1->Edits[1]->setText(QStringLiteral("0"));
   Paint(p1);
   EXPECT_TRUE(p1->DrawnTexts.contains(QStringLiteral("a = нет, т.к. деление на 0 невозможно")));

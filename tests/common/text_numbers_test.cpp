@@ -213,9 +213,10 @@ TEST_F(NumberTexts, FloatToTextIsTheGeneralFormatOnEitherSeparator) {
       EXPECT_EQ(FloatToText(c.value), expected) << c.comma;
     }
   }
-  EXPECT_EQ(FloatToText(std::numeric_limits<double>::infinity()), QStringLiteral("INF"));
-  EXPECT_EQ(FloatToText(-std::numeric_limits<double>::infinity()), QStringLiteral("-INF"));
-  EXPECT_EQ(FloatToText(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("NAN"));
+  // No number to write: never "inf" or "nan".
+  EXPECT_EQ(FloatToText(std::numeric_limits<double>::infinity()), kNotANumberText);
+  EXPECT_EQ(FloatToText(-std::numeric_limits<double>::infinity()), kNotANumberText);
+  EXPECT_EQ(FloatToText(std::numeric_limits<double>::quiet_NaN()), kNotANumberText);
 }
 
 TEST_F(NumberTexts, FloatToTextReadsBackToFifteenDigits) {

@@ -3,11 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <iostream>
 #include <numbers>
 
 #include "calculators/coordinate_conversion.h"
+#include "calculators/calculator_inputs.h"
 #include "calculators/culmination_altitude.h"
 #include "calculators/geocentric_coordinates.h"
 #include "calculators/julian_days.h"
@@ -25,8 +28,10 @@
 const char* const kCalcUsage =
     "nocturnia-cli calc julian|refraction|magnitude|synodic|culmination|geocentric|convert|kepler1|kepler2|kepler3\n"
     "  julian:       --jd JD | --mjd MJD | --date DD.MM.YYYY [--hours H]\n"
+    "                (the calendar: 01.01.-9999 .. 31.12.9999, JD -1931076.5 .. 5373484.5; 0 <= H < 24)\n"
     "  refraction:   --altitude DEG [--temperature C] [--pressure-mm MM | --pressure-hpa HPA]\n"
-    "                [--from true|apparent]   (defaults 10 C, 760 mm; both directions)\n"
+    "                [--from true|apparent]   (defaults 10 C, 760 mm; both directions; altitude -2 .. 90,\n"
+    "                -90 .. 60 C, 0 < pressure <= 900 mm or 1200 hPa)\n"
     "  magnitude:    --find absolute|apparent|distance|parallax|luminosity|absolute-from-luminosity\n"
     "                [--apparent m] [--absolute M] [--distance D] [--unit pc|ly|au|km]\n"
     "                [--parallax ARCSEC] [--luminosity L]\n"
@@ -80,20 +85,52 @@ TVector3 ReadVector(const TCliOptions& opt, const std::string& name, bool polar)
     if (!n) throw TUsageError("option --" + name + ": '" + parts[i].toStdString() + "' is not a number");
     v[i] = *n;
   }
-  if (polar) return VecFromPolar(TSpherical{v[0] / kDeg, v[1] / kDeg, v[2]});
+  if (polar) {
+    const QString fault = PolarVectorFault(QStringLiteral("--") + QString::fromStdString(name), v[1], v[2]);
+    if (!fault.isEmpty()) throw TUsageError(fault.toStdString());
+    return VecFromPolar(TSpherical{v[0] / kDeg, v[1] / kDeg, v[2]});
+  }
   return VecFromCartesian(v[0], v[1], v[2]);
+}
+
+// A whole number, "-" allowed: the fields of --date.
+std::optional<long long> WholeNumber(const std::string& text) {
+  long long v = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return v;
 }
 
 int Julian(const std::vector<std::string>& args) {
   const TCliOptions opt(args, {"jd", "mjd", "date", "hours"});
+  const auto refuse = [](const char* option, const QString& fault) {
+    if (!fault.isEmpty()) throw TUsageError(std::string("option --") + option + ": " + fault.toStdString());
+  };
   if (opt.Has("jd")) {
-    Print(CalendarTextOfMjd(opt.RequiredNumber("jd") - kMjdOffset));
+    const double jd = opt.RequiredNumber("jd");
+    refuse("jd", JulianDayFault(QStringLiteral("Юлианская дата"), jd));
+    Print(CalendarTextOfMjd(jd - kMjdOffset));
   } else if (opt.Has("mjd")) {
-    Print(CalendarTextOfMjd(opt.RequiredNumber("mjd")));
+    const double mjd = opt.RequiredNumber("mjd");
+    refuse("mjd", JulianDayFault(QStringLiteral("Модифицированная юлианская дата"), mjd + kMjdOffset));
+    Print(CalendarTextOfMjd(mjd));
   } else {
-    const TParsedDate d = ParseDateText(QString::fromStdString(opt.Required("date")));
-    if (!d.Valid) throw TUsageError("option --date: not a date DD.MM.YYYY");
-    Print(JulianDaysText(MjdOfCalendarHours(d.Year, d.Month, d.Day, opt.Number("hours", 0))));
+    // DD.MM.YYYY with a year of the calendar's range (a negative one too).
+    const std::string text = opt.Required("date");
+    const std::size_t a = text.find('.'), b = a == std::string::npos ? a : text.find('.', a + 1);
+    std::optional<long long> day, month, year;
+    if (b != std::string::npos) {
+      day = WholeNumber(text.substr(0, a));
+      month = WholeNumber(text.substr(a + 1, b - a - 1));
+      year = WholeNumber(text.substr(b + 1));
+    }
+    if (!day || !month || !year) throw TUsageError("option --date: not a date DD.MM.YYYY");
+    const double hours = opt.Number("hours", 0);
+    refuse("date", CalendarDateFault(*year, *month, *day, 0));
+    refuse("hours", CalendarDateFault(*year, *month, *day, hours));
+    Print(JulianDaysText(MjdOfCalendarHours(static_cast<int>(*year), static_cast<int>(*month),
+                                            static_cast<int>(*day), hours)));
   }
   return 0;
 }
@@ -107,10 +144,10 @@ int Refraction(const std::vector<std::string>& args) {
   in.PressureInMm = !opt.Has("pressure-hpa");
   in.PressureMm = opt.Number("pressure-mm", 760);
   in.PressureHpa = opt.Number("pressure-hpa", 1013.2);
-  const double alt = opt.RequiredNumber("altitude");
-  if (std::fabs(alt) > 90) throw TUsageError("option --altitude: beyond -90 .. 90 degrees");
-  in.Altitude = alt / kDeg;
+  in.Altitude = opt.RequiredNumber("altitude") / kDeg;
   const std::string from = Choice(opt, "from", {"true", "apparent", "both"}, "both");
+  const QString fault = RefractionInputFault(in);
+  if (!fault.isEmpty()) throw TUsageError(fault.toStdString());
   const TRefractionResult r = SolveRefraction(in);
   if (!r.Ok) return Fail(r.Error);
   Print(RefractionText(r, from != "apparent", from != "true"));
@@ -145,6 +182,7 @@ int Magnitude(const std::vector<std::string>& args) {
     r = parallax ? SolveMagnitude(mcDistance, true, unit, M, m) : SolveMagnitude(mcDistance, false, unit, m, M);
     name = parallax ? QStringLiteral("p") : QStringLiteral("D");
   }
+  if (r.InputFault) throw TUsageError(r.Error.toStdString());
   if (!r.Ok) return Fail(r.Error);
   Print(name + QStringLiteral(" = ") + FloatToText(r.Value));
   return 0;
@@ -162,6 +200,8 @@ int Synodic(const std::vector<std::string>& args) {
   };
   const TSynodicResult r = SolveSynodicPeriod(config, target, value(SynodicInputName(target, 0)),
                                               value(SynodicInputName(target, 1)));
+  if (r.InputFault) throw TUsageError(r.Error.toStdString());
+  if (!r.Error.isEmpty()) return Fail(r.Error);
   Print(SynodicResultText(target, r));
   return r.Ok ? 0 : 1;
 }
@@ -185,6 +225,10 @@ int Geocentric(const std::vector<std::string>& args) {
                                "lon", "lat"});
   TGeocentricInput in;
   in.Jd = opt.RequiredNumber("jd");
+  in.Longitude = opt.Number("lon", 0) / kDeg;
+  in.Latitude = opt.Number("lat", 0) / kDeg;
+  const QString fault = GeocentricInputFault(in);
+  if (!fault.isEmpty()) throw TUsageError(fault.toStdString());
   if (opt.Has("object")) {
     TBody body = obSun;
     if (!CliBodyFromName(opt.Required("object"), body) || body == obEarth || (body != obSun && PlanetNumber(body) < 1))
@@ -203,9 +247,16 @@ int Geocentric(const std::vector<std::string>& args) {
   in.Equatorial = Choice(opt, "frame", {"equatorial", "ecliptic"}, "equatorial") == "equatorial";
   in.Nutation = opt.Flag("nutation", true);
   in.Parallax = opt.Flag("parallax", true);
-  in.Longitude = opt.Number("lon", 0) / kDeg;
-  in.Latitude = opt.Number("lat", 0) / kDeg;
   const TGeocentricResult r = ComputeGeocentric(in);
+  if (!r.Error.isEmpty()) return Fail(r.Error);
+  // As the reports and "position": far from the theories' epochs the
+  // numbers are an extrapolation, and the output says so first.
+  const QString far = FarMomentWarning(in.Jd);
+  if (!far.isEmpty()) {
+    std::cerr << "nocturnia-cli calc: warning: " << far.toStdString() << "\n";
+    Print(far);
+    Print(QString());
+  }
   Print(QStringLiteral("Геоцентрические координаты объекта (%1):")
             .arg(in.Equatorial ? QStringLiteral("экваториальные") : QStringLiteral("эклиптические")));
   Print(RecordText(r.Geocentric, false));
@@ -230,11 +281,17 @@ int Convert(const std::vector<std::string>& args) {
   TStoredVector s;
   s.V = ReadVector(opt, "vector", opt.Flag("polar", false));
   ReadFrame(opt, "from", s.Geocentric, s.Equatorial);
-  s.Epoch = EpochOfYear(opt.Number("from-epoch", 2000));
+  const double fromYear = opt.Number("from-epoch", 2000), toYear = opt.Number("to-epoch", 2000);
+  const double jd = opt.Number("jd", 2451545.0);
+  for (const QString& fault :
+       {EpochYearFault(fromYear), EpochYearFault(toYear), JulianDayFault(QStringLiteral("Юлианская дата"), jd)})
+    if (!fault.isEmpty()) throw TUsageError(fault.toStdString());
+  s.Epoch = EpochOfYear(fromYear);
   bool geo = false, equ = false;
   ReadFrame(opt, "to", geo, equ);
-  const double t = (opt.Number("jd", 2451545.0) - 2451545.0) / 36525.0;
-  const TStoredVector r = ConvertStoredVector(s, geo, equ, EpochOfYear(opt.Number("to-epoch", 2000)), t);
+  const double t = (jd - 2451545.0) / 36525.0;
+  const TStoredVector r = ConvertStoredVector(s, geo, equ, EpochOfYear(toYear), t);
+  if (!FiniteVector(r.V)) return Fail(kResultNotFinite);
   Print(FrameLine(r.Geocentric, r.Equatorial, r.Epoch));
   Print(RecordText(r.V, false));
   return 0;

@@ -21,6 +21,7 @@ void ReadGiven(const TCliOptions& opt, const std::string (&names)[N], Input& in)
 }
 
 int Print(const TKeplerSolution& s) {
+  if (s.InputFault) throw TUsageError(s.Messages.join(QStringLiteral(" ")).toStdString());
   for (const QString& line : SolutionText(s)) std::cout << line.toStdString() << "\n";
   return s.Unsupported ? 1 : 0;
 }
