@@ -15,6 +15,7 @@
 #include "about/about_box.h"
 #include "about/key_watcher.h"
 #include "common/program_files.h"
+#include "common/qt_translation.h"
 #include "common/text_formats.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/startup_logo.h"
@@ -105,10 +106,16 @@ void InstallServiceHooks() {
 
 }  // namespace
 
+void InstallNotepadAboutBox() {
+  SetNotepadAboutHandler([](QWidget* parent) { ShowAboutBox(NotepadAboutTexts(), parent); });
+}
+
 void SetUpApplicationNames() {
   QCoreApplication::setApplicationName(QStringLiteral("Nocturnia"));
   QCoreApplication::setOrganizationName(QStringLiteral("Nocturnia"));
   QCoreApplication::setApplicationVersion(QStringLiteral(NOCTURNIA_VERSION));
+  // The toolkit's dialogs and edit menus speak the interface's language.
+  InstallQtRussianTranslation();
   // The installed menu entry and icon, so that the desktop groups the
   // program's windows under them.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.nocturnia.Nocturnia"));
@@ -238,7 +245,7 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
   SetAskQuitOnErrorHandler(AskQuitBox);
   InstallServiceHooks();
   InstallMakerKeyWatcher();
-  SetNotepadAboutHandler([](QWidget* parent) { ShowAboutBox(parent); });
+  InstallNotepadAboutBox();
   PreparedTablesEnabled = true;
 
   TForm1 form;

@@ -25,8 +25,11 @@ struct TProgramOptions {
 };
 
 // The program's name, organisation and version.  No display name is set: the
-// platform would append it to every window caption (" — Nocturnia").
+// platform would append it to every window caption (" — Nocturnia").  Also
+// installs the toolkit's Russian texts.
 void SetUpApplicationNames();
+// The notepad's "О программе..." opens the notepad's own about box.
+void InstallNotepadAboutBox();
 
 // The command-line options of the program.
 void AddProgramOptions(QCommandLineParser& parser);
