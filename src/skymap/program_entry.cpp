@@ -37,11 +37,55 @@ bool g_quitRequested = false;
 
 }  // namespace
 
+namespace {
+
+// After "Нет" the box stays quiet until the user acts (a key, a click, the
+// wheel): one redraw of the map, or one report, would otherwise ask once for
+// every body or moment that meets the same missing file.
+bool g_errorBoxQuiet = false;
+
+class TUserActs : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+        g_errorBoxQuiet = false;
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void WatchUserActs() {
+  static TUserActs* watcher = nullptr;
+  if (watcher == nullptr && qApp != nullptr) {
+    watcher = new TUserActs(qApp);
+    qApp->installEventFilter(watcher);
+  }
+}
+
+}  // namespace
+
+bool ErrorBoxQuiet() { return g_errorBoxQuiet; }
+
 bool AskQuitBox(const std::string& text) {
+  WatchUserActs();
+  if (g_errorBoxQuiet) return false;
   const int answer = ShowMessageDialog(QApplication::applicationDisplayName() + QStringLiteral(": Ошибка!"),
                                        QString::fromStdString(text), mkError, QStringLiteral("Да"),
                                        QStringLiteral("Нет"));
-  if (answer != 1) return false;
+  if (answer != 1) {
+    g_errorBoxQuiet = true;
+    return false;
+  }
   // Every event loop leaves (QCoreApplication::exit ends them all, and a
   // loop started later returns at once), and the theories, told by the true
   // answer, keep the text and ask no more, so a report still running stops
