@@ -144,3 +144,13 @@ TAboutBoxTexts ProgramAboutTexts() {
 }
 
 void ShowAboutBox(QWidget* parent) { ShowAboutBox(ProgramAboutTexts(), parent); }
+
+TAboutBoxTexts NotepadAboutTexts() {
+  TAboutBoxTexts t;
+  t.Title = QStringLiteral("Блокнот");
+  t.Description = QStringLiteral("Это подпрограмма, входящая в компект основных программ");
+  t.Version = QStringLiteral("1.2.2");
+  t.Created = QStringLiteral("14.07.2015");
+  t.Changed = QStringLiteral("10.05.2021");
+  return t;
+}

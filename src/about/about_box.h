@@ -41,5 +41,8 @@ QString ContactCardText(const QString& applicationTitle);
 // The program's own about box texts: its title, creation and change dates
 // and the contact card's QR code.
 TAboutBoxTexts ProgramAboutTexts();
-// The program's about box ("О программе...", F1, the notepad's item).
+// The program's about box ("О программе...", F1).
 void ShowAboutBox(QWidget* parent);
+// The notepad's own about box texts: "Блокнот" with its own version and
+// dates, no "QR-код" button.
+TAboutBoxTexts NotepadAboutTexts();

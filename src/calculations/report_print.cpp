@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "common/dialog_folders.h"
 #include "dialogs/message_dialog.h"
 
 namespace {
@@ -90,9 +91,10 @@ void PrintReport(QWidget* parent, const QString& title, const QStringList& lines
 }
 
 void SaveReportPdfAs(QWidget* parent, const QString& title, const QStringList& lines, const QString& suggestedName) {
-  QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить отчет как PDF"), suggestedName,
-                                              QStringLiteral("Документ PDF (*.pdf)"));
+  QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить отчет как PDF"),
+                                              DialogStartPath(suggestedName), QStringLiteral("Документ PDF (*.pdf)"));
   if (name.isEmpty()) return;
+  RememberDialogFolder(name);
   if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
   const QString error = SaveReportPdf(title, lines, name);
   if (!error.isEmpty())

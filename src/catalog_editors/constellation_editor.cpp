@@ -26,8 +26,8 @@ namespace {
 
 QString PointCell(const QString& line, int column) {
   const QString field = FieldOf(line, column + 1);
-  if (column == 0) return TCoordinatePairFields::AlphaText(ReadReal(field));
-  if (column == 1) return TCoordinatePairFields::DeltaText(ReadReal(field));
+  if (column == 0) return TCoordinatePairFields::GridAlphaText(ReadReal(field));
+  if (column == 1) return TCoordinatePairFields::GridDeltaText(ReadReal(field));
   return field;
 }
 
@@ -172,6 +172,10 @@ void TConstellationEditor::ListBox(int n) {
   }
   ConstellationSelected();
 }
+
+void TConstellationEditor::Reopen() { ListBox(std::max(ListBox1->currentRow(), 0)); }
+
+int TConstellationEditor::SelectedConstellation() const { return ListBox1->currentRow(); }
 
 void TConstellationEditor::ConstellationSelected() {
   const int item = ListBox1->currentRow();

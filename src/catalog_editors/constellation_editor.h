@@ -34,6 +34,11 @@ class TConstellationEditor : public QDialog {
 
   // Refills the constellation list and selects item min(n, count − 1).
   void ListBox(int n);
+  // Opening again: the list refilled from the lines, the constellation
+  // selected before kept (the first one if there was none).
+  void Reopen();
+  // The selected constellation's item in the list, -1 if none.
+  int SelectedConstellation() const;
   // Selects grid row k (1 = the first point) of the boundary or figure grid.
   void SelectBoundaryRow(int k);
   void SelectFigureRow(int k);

@@ -46,6 +46,14 @@ QString TCoordinatePairFields::DeltaText(double radians) {
   return FormatAngle(radians, true, DegreeSigns(), 2, u'0', 2, 180).replace(ReaderDecimalSeparator(), u',');
 }
 
+QString TCoordinatePairFields::GridAlphaText(double radians) {
+  return FormatAngle(radians, false, HourSigns(), 2, u' ', 1, 12).replace(ReaderDecimalSeparator(), u',');
+}
+
+QString TCoordinatePairFields::GridDeltaText(double radians) {
+  return FormatAngle(radians, true, DegreeSigns(), 2, u' ', 1, 180).replace(ReaderDecimalSeparator(), u',');
+}
+
 void TCoordinatePairFields::SetTexts(double alpha, double delta) {
   const QSignalBlocker a(m_alpha), d(m_delta);
   m_alpha->setText(AlphaText(alpha));

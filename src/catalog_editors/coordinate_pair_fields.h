@@ -33,6 +33,10 @@ class TCoordinatePairFields {
   // Display forms of the masks.
   static QString AlphaText(double radians);
   static QString DeltaText(double radians);
+  // The same angles in the editors' tables: no padding of the whole hours
+  // or degrees ("0h05'10,20\"", "-5°03'00,00\"").
+  static QString GridAlphaText(double radians);
+  static QString GridDeltaText(double radians);
 
  private:
   void SetTexts(double alpha, double delta);

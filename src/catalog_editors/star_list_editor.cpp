@@ -24,8 +24,8 @@ namespace {
 
 QString StarCell(const QString& line, int column) {
   const QString field = FieldOf(line, column + 1);
-  if (column == 0) return TCoordinatePairFields::AlphaText(ReadReal(field));
-  if (column == 1) return TCoordinatePairFields::DeltaText(ReadReal(field));
+  if (column == 0) return TCoordinatePairFields::GridAlphaText(ReadReal(field));
+  if (column == 1) return TCoordinatePairFields::GridDeltaText(ReadReal(field));
   return field;
 }
 

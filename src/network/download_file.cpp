@@ -31,10 +31,14 @@ bool IsRedirectStatus(int status) { return status >= 300 && status < 400; }
 
 }  // namespace
 
+bool IsDownloadableUrl(const QUrl& url) {
+  return url.isValid() && IsWebScheme(url.scheme().toLower()) && !url.host().isEmpty();
+}
+
 TDownloadResult DownloadFile(const QUrl& url, const QString& target, const TDownloadOptions& options) {
   TDownloadResult result;
   const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || !IsWebScheme(scheme) || url.host().isEmpty()) {
+  if (!IsDownloadableUrl(url)) {
     result.Status = TDownloadStatus::BadUrl;
     return result;
   }
@@ -170,10 +174,12 @@ TDownloadResult DownloadFile(const QUrl& url, const QString& target, const TDown
     else
       failure = TDownloadStatus::NetworkError;
     result.Detail = errorText;
+    result.NetworkCode = error;
   }
   if (!failure && result.HttpStatus != 200) {
     failure = TDownloadStatus::NetworkError;
     result.Detail = errorText;
+    result.NetworkCode = error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError : error;
   }
   if (!failure && result.ExpectedBytes >= 0 && result.Bytes != result.ExpectedBytes)
     failure = TDownloadStatus::Incomplete;
@@ -200,7 +206,10 @@ QString DownloadFailureText(const TDownloadResult& r) {
     case TDownloadStatus::Ok: return QString();
     case TDownloadStatus::BadUrl: return QStringLiteral("неверный адрес");
     case TDownloadStatus::HttpStatus: return QStringLiteral("ответ сервера %1").arg(r.HttpStatus);
-    case TDownloadStatus::NetworkError: return QStringLiteral("ошибка сети: %1").arg(r.Detail);
+    case TDownloadStatus::NetworkError:
+      return QStringLiteral("ошибка сети: %1")
+          .arg(NetworkErrorText(r.NetworkCode == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError
+                                                                        : r.NetworkCode));
     case TDownloadStatus::Incomplete:
       return QStringLiteral("передача оборвалась (получено %1 из %2 байт)").arg(r.Bytes).arg(r.ExpectedBytes);
     case TDownloadStatus::TimedOut: return QStringLiteral("сервер не отвечает (время ожидания истекло)");
@@ -209,6 +218,48 @@ QString DownloadFailureText(const TDownloadResult& r) {
     case TDownloadStatus::Cancelled: return QStringLiteral("прервано");
   }
   return QString();
+}
+
+QString NetworkErrorText(QNetworkReply::NetworkError code) {
+  using E = QNetworkReply::NetworkError;
+  switch (code) {
+    case E::NoError: return QStringLiteral("нет ошибки");
+    case E::ConnectionRefusedError: return QStringLiteral("соединение отклонено сервером");
+    case E::RemoteHostClosedError: return QStringLiteral("сервер закрыл соединение");
+    case E::HostNotFoundError: return QStringLiteral("сервер не найден");
+    case E::TimeoutError: return QStringLiteral("время ожидания соединения истекло");
+    case E::OperationCanceledError: return QStringLiteral("операция прервана");
+    case E::SslHandshakeFailedError:
+      return QStringLiteral("не удалось установить защищенное соединение (SSL/TLS)");
+    case E::TemporaryNetworkFailureError: return QStringLiteral("временный сбой сети");
+    case E::NetworkSessionFailedError: return QStringLiteral("нет подключения к сети");
+    case E::BackgroundRequestNotAllowedError: return QStringLiteral("фоновый запрос запрещен");
+    case E::TooManyRedirectsError: return QStringLiteral("слишком много перенаправлений");
+    case E::InsecureRedirectError: return QStringLiteral("перенаправление на незащищенный адрес");
+    case E::UnknownNetworkError: return QStringLiteral("неизвестная ошибка сети");
+    case E::ProxyConnectionRefusedError: return QStringLiteral("прокси-сервер отклонил соединение");
+    case E::ProxyConnectionClosedError: return QStringLiteral("прокси-сервер закрыл соединение");
+    case E::ProxyNotFoundError: return QStringLiteral("прокси-сервер не найден");
+    case E::ProxyTimeoutError: return QStringLiteral("прокси-сервер не отвечает");
+    case E::ProxyAuthenticationRequiredError: return QStringLiteral("прокси-сервер требует авторизации");
+    case E::UnknownProxyError: return QStringLiteral("неизвестная ошибка прокси-сервера");
+    case E::ContentAccessDenied: return QStringLiteral("доступ запрещен");
+    case E::ContentOperationNotPermittedError: return QStringLiteral("операция не разрешена сервером");
+    case E::ContentNotFoundError: return QStringLiteral("файл на сервере не найден");
+    case E::AuthenticationRequiredError: return QStringLiteral("сервер требует авторизации");
+    case E::ContentReSendError: return QStringLiteral("запрос не удалось отправить повторно");
+    case E::ContentConflictError: return QStringLiteral("конфликт с состоянием файла на сервере");
+    case E::ContentGoneError: return QStringLiteral("файл удален с сервера");
+    case E::UnknownContentError: return QStringLiteral("неизвестная ошибка содержимого");
+    case E::ProtocolUnknownError: return QStringLiteral("неизвестный протокол");
+    case E::ProtocolInvalidOperationError: return QStringLiteral("недопустимая операция протокола");
+    case E::ProtocolFailure: return QStringLiteral("нарушение протокола");
+    case E::InternalServerError: return QStringLiteral("внутренняя ошибка сервера");
+    case E::OperationNotImplementedError: return QStringLiteral("операция не поддерживается сервером");
+    case E::ServiceUnavailableError: return QStringLiteral("сервер временно недоступен");
+    case E::UnknownServerError: return QStringLiteral("неизвестная ошибка сервера");
+  }
+  return QStringLiteral("ошибка сети (код %1)").arg(static_cast<int>(code));
 }
 
 QString DownloadFailureReason(const TDownloadResult& r) {

@@ -9,6 +9,7 @@
 // repainting; it needs a QCoreApplication.
 #pragma once
 
+#include <QNetworkReply>
 #include <QString>
 #include <QUrl>
 
@@ -32,6 +33,8 @@ struct TDownloadResult {
   qint64 Bytes = 0;         // body bytes received
   qint64 ExpectedBytes = -1;  // Content-Length of the final response, -1 if not sent
   QString Detail;           // the system's text for network and write errors
+  // The network layer's error code of a NetworkError or Incomplete result.
+  QNetworkReply::NetworkError NetworkCode = QNetworkReply::NoError;
   bool Ok() const { return Status == TDownloadStatus::Ok; }
 };
 
@@ -45,6 +48,10 @@ struct TDownloadOptions {
   std::function<bool()> Cancelled;
 };
 
+// True for an http or https URL with a host: the only ones DownloadFile
+// tries (any other gives BadUrl at once).
+bool IsDownloadableUrl(const QUrl& url);
+
 // Fetches url into the file target (its folder is created if needed).  The
 // file name is always the caller's: nothing the server sends names a file.
 // Redirects are followed only to the same scheme or to https, at most ten.
@@ -54,4 +61,7 @@ TDownloadResult DownloadFile(const QUrl& url, const QString& target, const TDown
 // Why a download failed, for the user ("ответ сервера 404", ...) and for the
 // command line ("HTTP 404", ...).  Empty for a success.
 QString DownloadFailureText(const TDownloadResult& result);
+// The user's (Russian) text of a network layer's error: "соединение
+// отклонено сервером", "ошибка защищенного соединения (SSL/TLS)"...
+QString NetworkErrorText(QNetworkReply::NetworkError code);
 QString DownloadFailureReason(const TDownloadResult& result);

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include "common/dialog_folders.h"
 #include "common/settings_store.h"
 #include "dialogs/input_number.h"
 #include "dialogs/message_dialog.h"
@@ -88,8 +89,18 @@ TNotepad::TNotepad(const QString& caption, const QStringList& lines, const QStri
   });
   AboutItem->setEnabled(static_cast<bool>(AboutHandler()));
 
-  ChooseOpenFile = [](QWidget* owner) { return QFileDialog::getOpenFileName(owner, QStringLiteral("Открыть")); };
-  ChooseSaveFile = [](QWidget* owner) { return QFileDialog::getSaveFileName(owner, QStringLiteral("Сохранить как")); };
+  // The dialogs start in the folder of the last file chosen, else in the
+  // user's documents.
+  ChooseOpenFile = [](QWidget* owner) {
+    const QString name = QFileDialog::getOpenFileName(owner, QStringLiteral("Открыть"), DialogStartFolder());
+    RememberDialogFolder(name);
+    return name;
+  };
+  ChooseSaveFile = [](QWidget* owner) {
+    const QString name = QFileDialog::getSaveFileName(owner, QStringLiteral("Сохранить как"), DialogStartFolder());
+    RememberDialogFolder(name);
+    return name;
+  };
   ReportError = [this](const QString& text) { ShowError(windowTitle(), text); };
   AskFontSize = [](qint64 current) {
     return static_cast<qint64>(

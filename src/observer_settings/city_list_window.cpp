@@ -112,8 +112,8 @@ void TCityListWindow::ShowList() {
   StringGrid1->setRowCount(static_cast<int>(std::max<qsizetype>(1, lines.size())));
   for (int r = 0; r < lines.size(); ++r) {
     const TCity city = ReadCityLine(lines.at(r));
-    const QString cells[4] = {city.name, TGeoPairFields::LongitudeText(city.longitude),
-                              TGeoPairFields::LatitudeText(city.latitude), city.zoneText};
+    const QString cells[4] = {city.name, TGeoPairFields::GridLongitudeText(city.longitude),
+                              TGeoPairFields::GridLatitudeText(city.latitude), city.zoneText};
     for (int c = 0; c < 4; ++c) StringGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
   }
   StringGrid1->clearSelection();

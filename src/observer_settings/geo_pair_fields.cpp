@@ -44,6 +44,14 @@ QString TGeoPairFields::LatitudeText(double radians) {
   return FormatAngle(radians, true, DegreeSigns(), 2, u'0', 2, 180).replace(ReaderDecimalSeparator(), u',');
 }
 
+QString TGeoPairFields::GridLongitudeText(double radians) {
+  return FormatAngle(radians, true, DegreeSigns(), 2, u' ', 1, 180).replace(ReaderDecimalSeparator(), u',');
+}
+
+QString TGeoPairFields::GridLatitudeText(double radians) {
+  return FormatAngle(radians, true, DegreeSigns(), 2, u' ', 1, 180).replace(ReaderDecimalSeparator(), u',');
+}
+
 QString TGeoPairFields::LongitudeDisplay() const { return m_longitude->text(); }
 QString TGeoPairFields::LatitudeDisplay() const { return m_latitude->text(); }
 

@@ -38,6 +38,9 @@ class TGeoPairFields {
 
   static QString LongitudeText(double radians);
   static QString LatitudeText(double radians);
+  // The same angles in the city table: no padding of the whole degrees.
+  static QString GridLongitudeText(double radians);
+  static QString GridLatitudeText(double radians);
 
  private:
   void SetTexts(double longitude, double latitude);

@@ -14,6 +14,13 @@ TStarListEditor* CreateMapStarListEditor(std::function<void()> redraw, QWidget* 
 // Ready to show, on ConstellationLines / ConstellationFileName.
 TConstellationEditor* CreateMapConstellationEditor(std::function<void()> redraw, QWidget* parent = nullptr);
 
-// Menu "Звезды..." and "Созвездия...": the editor, modal; freed when closed.
+// Menu "Звезды..." and "Созвездия...": the editor, modal.  Each editor is
+// created once for its parent window and shown again at the next opening,
+// refilled from the lists but keeping the line (or constellation) selected
+// last time; `redraw` is the one of the latest opening.
 void ShowStarListEditor(std::function<void()> redraw, QWidget* parent);
 void ShowConstellationEditor(std::function<void()> redraw, QWidget* parent);
+// The editors kept for the next opening (null before the first one, or after
+// their parent window was closed for good).
+TStarListEditor* KeptStarListEditor();
+TConstellationEditor* KeptConstellationEditor();

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -221,13 +222,46 @@ void TImagePlanet::enterEvent(QEnterEvent*) {
 // ---------------------------------------------------------------------------
 // Creation
 
+// Esc pressed anywhere in the main window reaches the map's handler: the
+// menu bar, once a menu was closed with Esc or Alt was pressed, keeps the
+// keyboard focus and would take every later Esc for itself.  Menus that are
+// open (their own windows) and dialogs still close with Esc as usual, and
+// during the theory loading Esc is left to the loading's own cancel key.
+class TMapEscapeKey : public QObject {
+ public:
+  explicit TMapEscapeKey(TForm1* form) : QObject(form), m_form(form) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || LoadingTheories) return false;
+    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != m_form || QApplication::activePopupWidget() != nullptr)
+      return false;
+    // The menu bar leaves its keyboard mode and gives the focus back.
+    if (QMenuBar* bar = m_form->menuBar(); bar->hasFocus() || bar->activeAction() != nullptr) {
+      bar->setActiveAction(nullptr);
+      m_form->setFocus(Qt::OtherFocusReason);
+    }
+    m_form->Escape();
+    return true;
+  }
+
+ private:
+  TForm1* m_form;
+};
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   g_mainForm = this;
   setObjectName(QStringLiteral("Form1"));
   FormCreate();
+  setFocusPolicy(Qt::StrongFocus);
+  m_escapeKey = new TMapEscapeKey(this);
+  qApp->installEventFilter(m_escapeKey);
 }
 
 TForm1::~TForm1() {
+  qApp->removeEventFilter(m_escapeKey);
   if (g_mainForm == this) g_mainForm = nullptr;
 }
 
@@ -642,6 +676,31 @@ void TForm1::Sphere() {
     m_tickPending = false;
     QTimer::singleShot(0, this, [this] { Timer1Timer(); });
   }
+  // Key presses are never merged: all the steps they asked for are taken,
+  // in one tick that redraws once.
+  if (m_redrawDepth == 0 && m_pendingKeyPresses > 0) {
+    QTimer::singleShot(0, this, [this] {
+      if (m_pendingKeyPresses == 0 || m_redrawDepth > 0) return;
+      const double steps = m_pendingKeySteps;
+      m_pendingKeySteps = 0;
+      m_pendingKeyPresses = 0;
+      const double step = TimeStep;
+      TimeStep = steps;
+      Timer1Timer();
+      TimeStep = step;
+    });
+  }
+}
+
+void TForm1::StepKey(double step) {
+  TimeStep = step;
+  FollowedObject.clear();
+  if (m_redrawDepth > 0) {
+    m_pendingKeySteps += step;
+    ++m_pendingKeyPresses;
+    return;
+  }
+  Timer1Timer();
 }
 
 void TForm1::FillStatusBar() {
@@ -737,13 +796,9 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   if (key == Qt::Key_Escape) {
     Escape();
   } else if (key == Qt::Key_Right || (key == Qt::Key_Plus && keypad)) {
-    TimeStep = StepTim / 24;
-    FollowedObject.clear();
-    Timer1Timer();
+    StepKey(StepTim / 24);
   } else if (key == Qt::Key_Left || (key == Qt::Key_Minus && keypad)) {
-    TimeStep = -StepTim / 24;
-    FollowedObject.clear();
-    Timer1Timer();
+    StepKey(-StepTim / 24);
   } else {
     QMainWindow::keyPressEvent(event);
   }
@@ -992,10 +1047,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::ShowAnimation() {
   m_animationTimer->stop();
   m_tickPending = false;
-  TAnimationDialog dialog(this);
-  dialog.Prepare(CurrentJD, UTC, CoordinateSystem);
+  if (!m_animationDialog) m_animationDialog = new TAnimationDialog(this);
+  m_animationDialog->Prepare(CurrentJD, UTC, CoordinateSystem);
   TAnimationStart start;
-  if (!dialog.Open(start)) return;
+  if (!m_animationDialog->Open(start)) return;
   StartAnimation(start);
 }
 
@@ -1009,10 +1064,10 @@ void TForm1::StartAnimation(const TAnimationStart& start) {
 }
 
 void TForm1::ShowPath() {
-  TPathDialog dialog(this);
-  dialog.Prepare(CurrentJD, UTC, CoordinateSystem);
+  if (!m_pathDialog) m_pathDialog = new TPathDialog(this);
+  m_pathDialog->Prepare(CurrentJD, UTC, CoordinateSystem);
   TPathRequest request;
-  if (dialog.Open(request)) StartPath(request);
+  if (m_pathDialog->Open(request)) StartPath(request);
   ResetKeys();
   Sphere();
 }

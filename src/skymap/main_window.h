@@ -17,6 +17,8 @@ class QWidget;
 class TRotationBar;
 class TViewButton;
 class TClickPicture;
+class TAnimationDialog;
+class TPathDialog;
 struct TCalculationsContext;
 struct TAnimationStart;
 struct TPathRequest;
@@ -118,15 +120,23 @@ class TForm1 : public QMainWindow {
   // What the Calculations window takes from the map: place, zone, moment,
   // star catalogue and theory options.
   TCalculationsContext calculationsContext() const;
-  // One tick of the animation timer (also one step of the arrow keys).
-  // A tick that comes while a redraw runs is merged into one tick after it.
+  // One tick of the animation timer.  Timer ticks that come while a redraw
+  // runs are merged into one tick after it.
   void Timer1Timer();
+  // One press of a step key: TimeStep := step, no followed object, one tick.
+  // Presses that come while a redraw runs are each kept and their steps all
+  // taken after it, so that every press moves the time.
+  void StepKey(double step);
   // "Движение небесных объектов..." and "Путь объекта среди звезд...", and
   // what their dialogs' "Запуск" does to the map.
   void ShowAnimation();
   void StartAnimation(const TAnimationStart& start);
   void ShowPath();
   void StartPath(const TPathRequest& request);
+  // The two dialogs, created at their first opening and kept with their
+  // fields (null before).
+  TAnimationDialog* animationDialog() const { return m_animationDialog; }
+  TPathDialog* pathDialog() const { return m_pathDialog; }
 
   // The design's widths of panels 0..8; a panel is wider when its texts need
   // it in the font at hand.
@@ -195,6 +205,14 @@ class TForm1 : public QMainWindow {
   std::function<void()> m_closing;
   int m_redrawDepth = 0;
   bool m_tickPending = false;
+  // Steps of key presses that came during a redraw, not yet taken.
+  double m_pendingKeySteps = 0;
+  int m_pendingKeyPresses = 0;
+  TAnimationDialog* m_animationDialog = nullptr;
+  TPathDialog* m_pathDialog = nullptr;
+  // Esc for the map from whichever of its window's widgets has the focus.
+  QObject* m_escapeKey = nullptr;
+  friend class TMapEscapeKey;
 };
 
 // The main window, once created (the other windows reach the map through it).

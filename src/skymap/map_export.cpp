@@ -15,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/dialog_folders.h"
 #include "common/program_files.h"
 #include "common/text_dates.h"
 #include "dialogs/message_dialog.h"
@@ -266,9 +267,10 @@ void SaveMapAs(QWidget* parent, QSize size) {
                 pdf = QStringLiteral("Документ PDF (*.pdf)");
   QString filter = png;
   QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить карту как"),
-                                              ProgramFolder() + QStringLiteral("/Карта.png"),
+                                              DialogStartPath(QStringLiteral("Карта.png")),
                                               png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf, &filter);
   if (name.isEmpty()) return;
+  RememberDialogFolder(name);
   if (QFileInfo(name).suffix().isEmpty())
     name += filter == svg ? QStringLiteral(".svg") : filter == pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
   const QString error = ExportMap(name, size);

@@ -15,6 +15,7 @@
 #include "about/about_box.h"
 #include "about/key_watcher.h"
 #include "common/program_files.h"
+#include "common/qt_translation.h"
 #include "common/text_formats.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/startup_logo.h"
@@ -36,11 +37,55 @@ bool g_quitRequested = false;
 
 }  // namespace
 
+namespace {
+
+// After "Нет" the box stays quiet until the user acts (a key, a click, the
+// wheel): one redraw of the map, or one report, would otherwise ask once for
+// every body or moment that meets the same missing file.
+bool g_errorBoxQuiet = false;
+
+class TUserActs : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+        g_errorBoxQuiet = false;
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void WatchUserActs() {
+  static TUserActs* watcher = nullptr;
+  if (watcher == nullptr && qApp != nullptr) {
+    watcher = new TUserActs(qApp);
+    qApp->installEventFilter(watcher);
+  }
+}
+
+}  // namespace
+
+bool ErrorBoxQuiet() { return g_errorBoxQuiet; }
+
 bool AskQuitBox(const std::string& text) {
+  WatchUserActs();
+  if (g_errorBoxQuiet) return false;
   const int answer = ShowMessageDialog(QApplication::applicationDisplayName() + QStringLiteral(": Ошибка!"),
                                        QString::fromStdString(text), mkError, QStringLiteral("Да"),
                                        QStringLiteral("Нет"));
-  if (answer != 1) return false;
+  if (answer != 1) {
+    g_errorBoxQuiet = true;
+    return false;
+  }
   // Every event loop leaves (QCoreApplication::exit ends them all, and a
   // loop started later returns at once), and the theories, told by the true
   // answer, keep the text and ask no more, so a report still running stops
@@ -105,10 +150,16 @@ void InstallServiceHooks() {
 
 }  // namespace
 
+void InstallNotepadAboutBox() {
+  SetNotepadAboutHandler([](QWidget* parent) { ShowAboutBox(NotepadAboutTexts(), parent); });
+}
+
 void SetUpApplicationNames() {
   QCoreApplication::setApplicationName(QStringLiteral("Nocturnia"));
   QCoreApplication::setOrganizationName(QStringLiteral("Nocturnia"));
   QCoreApplication::setApplicationVersion(QStringLiteral(NOCTURNIA_VERSION));
+  // The toolkit's dialogs and edit menus speak the interface's language.
+  InstallQtRussianTranslation();
   // The installed menu entry and icon, so that the desktop groups the
   // program's windows under them.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.nocturnia.Nocturnia"));
@@ -255,7 +306,7 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
   SetAskQuitOnErrorHandler(AskQuitBox);
   InstallServiceHooks();
   InstallMakerKeyWatcher();
-  SetNotepadAboutHandler([](QWidget* parent) { ShowAboutBox(parent); });
+  InstallNotepadAboutBox();
   PreparedTablesEnabled = true;
 
   TForm1 form;

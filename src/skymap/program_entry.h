@@ -25,8 +25,11 @@ struct TProgramOptions {
 };
 
 // The program's name, organisation and version.  No display name is set: the
-// platform would append it to every window caption (" — Nocturnia").
+// platform would append it to every window caption (" — Nocturnia").  Also
+// installs the toolkit's Russian texts.
 void SetUpApplicationNames();
+// The notepad's "О программе..." opens the notepad's own about box.
+void InstallNotepadAboutBox();
 
 // The command-line options of the program.
 void AddProgramOptions(QCommandLineParser& parser);
@@ -58,4 +61,9 @@ int RunProgram(QApplication& app, const TProgramOptions& options);
 // text with the buttons "Да" and "Нет".  "Да" ends the program (the running
 // event loops leave with exit code 1) and returns true, so that the theories
 // keep the text, ask no more and the reports stop; "Нет" returns false.
+// After "Нет" the box is not shown again (each later error answers "Нет" at
+// once) until the user presses a key or a mouse button or turns the wheel:
+// one redraw or one report shows one box, not one per body or moment.
 bool AskQuitBox(const std::string& text);
+// True while the box keeps quiet after a "Нет".
+bool ErrorBoxQuiet();

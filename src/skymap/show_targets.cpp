@@ -34,6 +34,7 @@
 #include "dialogs/system_message.h"
 #include "skymap/catalogue_editor_windows.h"
 #include "skymap/main_window.h"
+#include "skymap/map_export.h"
 #include "skymap/sky_path.h"
 #include "notepad/notepad_window.h"
 #include "skymap/observer_settings_opener.h"
@@ -257,6 +258,16 @@ const std::vector<TShowTarget> kTargets = {
        notepad->setAttribute(Qt::WA_DeleteOnClose);
        notepad->show();
        return notepad;
+     }},
+    {"notepad-about", "О программе \"Блокнот\"",
+     [](TForm1& main) -> QWidget* {
+       ShowAboutBox(NotepadAboutTexts(), &main);
+       return nullptr;
+     }},
+    {"save-map", "Сохранить карту как",
+     [](TForm1& main) -> QWidget* {
+       SaveMapAs(&main, QSize(1600, 1200));
+       return nullptr;
      }},
     {"delta-t", "Поправка времени dT = ET - UT", [](TForm1& main) -> QWidget* { ShowMapDeltaT(&main); return nullptr; }},
     {"settings", "Настройки программы", [](TForm1& main) { return Trigger(main, "N2"); }},

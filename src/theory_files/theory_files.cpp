@@ -183,6 +183,9 @@ QList<TTheoryFileOutcome> DownloadTheoryFiles(const TTheoryDownload& d) {
     outcomes << outcome;
     if (d.FileDone) d.FileDone(i, static_cast<int>(files.size()), outcome);
     if (outcome.Result.Status == TDownloadStatus::Cancelled) break;
+    // Every file comes from the same server: an address that cannot be
+    // fetched fails the same way for the rest.
+    if (outcome.Result.Status == TDownloadStatus::BadUrl) break;
   }
   return outcomes;
 }

@@ -31,6 +31,8 @@ namespace {
 
 const char16_t kServerMissing[] = u"Введите в поле ввода \"Интернет-сервер\"!";
 const char16_t kFolderMissing[] = u"Введите в поле ввода \"Файлы\"!";
+const char16_t kServerBadUrl[] =
+    u"Интернет-сервер \"%1\": неверный адрес!\r\n\r\nАдрес должен начинаться с \"http://\" или \"https://\".";
 const char16_t kNotAllFiles[] = u"Не все файлы скачаны! Программа будет работать некорректно!";
 constexpr int kListedFailures = 15;
 
@@ -331,6 +333,13 @@ void TForm11::Button1Click() {
   }
   const QString folder = ResolvedFolder();
   Label3Caption();
+  // One message for an address no file can come from, not one per file.
+  const QStringList names = TheoryFileNames(*Theory);
+  if (!names.isEmpty() &&
+      !IsDownloadableUrl(TheoryFileUrl(*Theory, server, names.first(), IsOwnDataServer(server, OwnServerFolder)))) {
+    ShowError(QString(), QString::fromUtf16(kServerBadUrl).arg(server));
+    return;
+  }
 
   const bool partial = MissingCount > 0 && MissingCount < FilesCount;
   const QString first = partial ? QStringLiteral("1") : QStringLiteral("Да");

@@ -190,6 +190,25 @@ TEST(StarEditorExact, TheExactDialogFillsTheFieldsAndTheStarTakesItsValues) {
   EXPECT_TRUE(file.InStep());
 }
 
+// The table writes the angles as the text formats give them: whole hours and
+// degrees without leading zeros (the fields keep the masks' two digits).
+// Expected texts worked out by hand from the stored radians: 0.02209296 rad
+// = 0.0843894 h = 0 h 5 min 3.80 s; -0.00877998 rad = -0.503056° = -0°30'11.00".
+TEST_F(TStarEditorTest, TableShowsWholeUnitsWithoutLeadingZeros) {
+  auto* grid = editor->findChild<QTableView*>(QStringLiteral("StringGrid1"));
+  const auto cell = [grid](int row, int column) {
+    return grid->model()->data(grid->model()->index(row, column)).toString();
+  };
+  EXPECT_EQ(cell(0, 0), QStringLiteral("0h05'03,80\""));
+  EXPECT_EQ(cell(0, 1), QStringLiteral("-0°30'11,00\""));
+  EXPECT_EQ(cell(1, 0), QStringLiteral("6h45'08,90\""));
+  EXPECT_EQ(cell(1, 1), QStringLiteral("-16°42'58,00\""));
+  EXPECT_EQ(cell(2, 0), QStringLiteral("0h05'42,00\""));
+  EXPECT_EQ(cell(2, 1), QStringLiteral("+13°23'46,00\""));
+  editor->SelectRow(1);
+  EXPECT_EQ(Text(editor.get(), "MaskEdit1"), QStringLiteral("00h05'03,80\""));
+}
+
 TEST(StarEditorEmpty, OneBlankRowAndTheMessagesOfNoSelection) {
   TCatalogueFixture file(QStringLiteral("Звезды.txt"), {});
   TMessageAnswerer answers;

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMetaEnum>
+#include <QSet>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include "network/download_file.h"
@@ -178,3 +181,40 @@ TEST(DownloadFile, UnwritableTargetAndBadUrlsAreReported) {
 }
 
 }  // namespace
+
+// A port nobody listens on: the network layer's refusal reaches the user as a
+// Russian text, whatever language the toolkit's own message is in.
+TEST(DownloadFile, NetworkErrorsAreToldInRussian) {
+  quint16 port = 0;
+  {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    port = probe.serverPort();
+  }  // closed again: connecting now is refused
+  QTemporaryDir dir;
+  const TDownloadResult r =
+      DownloadFile(QUrl(QStringLiteral("http://127.0.0.1:%1/VSOP87.ear").arg(port)),
+                   dir.filePath(QStringLiteral("VSOP87.ear")), Fast());
+  ASSERT_EQ(r.Status, TDownloadStatus::NetworkError) << DownloadFailureReason(r).toStdString();
+  EXPECT_EQ(r.NetworkCode, QNetworkReply::ConnectionRefusedError);
+  EXPECT_EQ(DownloadFailureText(r), QStringLiteral("ошибка сети: соединение отклонено сервером"));
+}
+
+// Every code of the network layer has a text of its own without Latin words
+// (only the abbreviations SSL/TLS may stand in brackets).
+TEST(DownloadFile, EveryNetworkErrorCodeHasARussianText) {
+  const QMetaEnum codes = QMetaEnum::fromType<QNetworkReply::NetworkError>();
+  ASSERT_GT(codes.keyCount(), 10);
+  QSet<QString> seen;
+  for (int i = 0; i < codes.keyCount(); ++i) {
+    const auto code = static_cast<QNetworkReply::NetworkError>(codes.value(i));
+    QString text = NetworkErrorText(code);
+    SCOPED_TRACE(codes.key(i));
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_FALSE(text.contains(QStringLiteral("код"))) << "no text of its own: " << text.toStdString();
+    EXPECT_FALSE(seen.contains(text)) << "the same text as another code: " << text.toStdString();
+    seen.insert(text);
+    text.remove(QStringLiteral("(SSL/TLS)"));
+    for (const QChar ch : text) EXPECT_FALSE(ch.isLetter() && ch.unicode() < 128) << text.toStdString();
+  }
+}

@@ -189,6 +189,27 @@ TEST(TheoryFiles, MissingOnlyFetchesTheMissingFilesAndKeepsTheOthers) {
   EXPECT_TRUE(MissingTheoryFiles(files, dir.path()).isEmpty());
 }
 
+// A server typed without "http://" names no file that can be fetched: the
+// first file says so and the others are not tried, so the user hears it once.
+TEST(TheoryFiles, AnAddressWithoutSchemeStopsAtTheFirstFile) {
+  QTemporaryDir dir;
+  for (const char* server : {"127.0.0.1/v", "www.example.org/vsop87", "ftp://127.0.0.1/v"}) {
+    SCOPED_TRACE(server);
+    TTheoryDownload d;
+    d.Theory = TFileTheory::Vsop87;
+    d.Server = QString::fromLatin1(server);
+    d.Folder = dir.path();
+    int started = 0;
+    d.FileStarted = [&started](int, int, const QString&) { ++started; };
+    const QList<TTheoryFileOutcome> outcomes = DownloadTheoryFiles(d);
+    ASSERT_EQ(outcomes.size(), 1);
+    EXPECT_EQ(outcomes[0].Result.Status, TDownloadStatus::BadUrl);
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(MissingTheoryFiles(TheoryFileNames(TFileTheory::Vsop87), dir.path()).size() ==
+                TheoryFileNames(TFileTheory::Vsop87).size());
+  }
+}
+
 // The own data server keeps the ELP82B files with ".dat"; the files keep
 // their bare names.  Other servers are asked for the bare names.
 TEST(TheoryFiles, OwnServerGivesElpFilesTheDatExtension) {

@@ -162,6 +162,20 @@ TEST(CityListTest, ListIsSortedAndRewritten) {
   EXPECT_EQ(ReadLines(path), sorted);
 }
 
+// The table writes the degrees without leading zeros (the fields keep the
+// masks' digits): -0.00349065850398866 rad = -0.2° = -0°12'00,00", and
+// 0.0977384381116825 rad = 5.6° = +5°36'00,00".
+TEST(CityListTest, TableShowsWholeDegreesWithoutLeadingZeros) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Города.txt"));
+  ASSERT_TRUE(SaveListFile(QStringList{QStringLiteral("Аккра|-0,00349065850398866|0,0977384381116825|0")}, path));
+  TStringList lines;
+  TCityListWindow window(lines, path, 0, 0, 0);
+  ASSERT_EQ(window.StringGrid1->rowCount(), 1);
+  EXPECT_EQ(window.StringGrid1->item(0, 1)->text(), QStringLiteral("-0°12'00,00\""));
+  EXPECT_EQ(window.StringGrid1->item(0, 2)->text(), QStringLiteral("+5°36'00,00\""));
+}
+
 TEST(CityListTest, UnreadableFileIsLeftAsItWas) {
   QTemporaryDir dir;
   // A folder in the file's place cannot be read as a list.

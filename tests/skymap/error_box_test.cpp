@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <numbers>
@@ -14,7 +17,10 @@
 #include "../dialogs/modal_driver.h"
 #include "calculations/calculations_window.h"
 #include "calculations/coordinates_span_report.h"
+#include "common/program_files.h"
+#include "skymap/main_window.h"
 #include "skymap/program_entry.h"
+#include "skymap/skymap_state.h"
 #include "theories/theory_errors.h"
 #include "theories/vsop87/vsop87.h"
 
@@ -87,6 +93,73 @@ TEST(TheoryErrorBox, YesEndsTheProgramAndStopsTheRunningReport) {
   SetAskQuitOnErrorHandler(nullptr);
   ResetQuitChosen();
   ErrorText.clear();
+  Vsop87Folder = keptFolder;
+  Vsop87InMemory = keptInMemory;
+}
+
+// VSOP87 chosen and its files missing: every planet of a redraw meets the
+// same missing file.  The user sees one box per redraw, answers "Нет", and
+// sees the next one only after acting on the program again.
+TEST(TheoryErrorBox, OneBoxPerRedrawUntilTheUserActs) {
+  QTemporaryDir folder;
+  const QString data = QStringLiteral(NOCTURNIA_SOURCE_DIR "/data/");
+  for (const char* name : {"Звезды.txt", "Созвездия.txt", "DeltaT.dat", "Города.txt"})
+    QFile::copy(data + QString::fromUtf8(name), folder.filePath(QString::fromUtf8(name)));
+  {
+    QFile ini(folder.filePath(QStringLiteral("Программа.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("UTC=3\r\nGeoDolg=0.6\r\nGeoSch=0.9\r\nCoordinate=1\r\nStepTim=1\r\n");
+  }
+  SetUpProgramFolder(folder.path());
+  InitSharedLibrary();
+  StartedUp = false;
+  TForm1 form;
+  StartedUp = true;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+  const std::string keptFolder = Vsop87Folder;
+  const bool keptInMemory = Vsop87InMemory;
+  const TAstroTr keptOptions = AstroTr;
+  Vsop87Folder.clear();
+  Vsop87InMemory = false;
+  AstroTr.TheoryPlanet = tpVSOP87;
+  ErrorText.clear();
+  ResetQuitChosen();
+  SetAskQuitOnErrorHandler(CountedAskQuitBox);
+  g_asked = 0;
+  int boxes = 0;
+  QStringList texts;
+  QTimer answerer;
+  answerer.setInterval(5);
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || !box->isVisible()) return;
+    ++boxes;
+    texts << MessageText(box);
+    Click(box, QStringLiteral("Button2"));  // "Нет": go on
+  });
+  answerer.start();
+
+  BackgroundKey = StarsKey = -1;
+  form.Sphere();
+  EXPECT_EQ(boxes, 1);
+  EXPECT_GT(g_asked, 1) << "the redraw met the missing file only once";
+  EXPECT_TRUE(ErrorBoxQuiet());
+  // A redraw the user did not ask for (the animation's tick) stays quiet.
+  form.Timer1Timer();
+  EXPECT_EQ(boxes, 1);
+  // The user presses a step key: that redraw may tell once more.
+  QTest::keyClick(form.windowHandle(), Qt::Key_Right);
+  EXPECT_EQ(boxes, 2);
+  answerer.stop();
+  ASSERT_FALSE(texts.isEmpty());
+  EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Отсутствует файл:"))) << texts[0].toStdString();
+  EXPECT_FALSE(QuitChosen());
+
+  SetAskQuitOnErrorHandler(nullptr);
+  ErrorText.clear();
+  AstroTr = keptOptions;
   Vsop87Folder = keptFolder;
   Vsop87InMemory = keptInMemory;
 }

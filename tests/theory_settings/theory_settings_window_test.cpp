@@ -217,6 +217,35 @@ TEST(Form11, EmptyServerAndEmptyFolder) {
   EXPECT_EQ(w.ComboBox1->findText(server.Root() + u"/v/"_s), -1);
 }
 
+// A server without "http://" gives one message that says why, before any
+// question, instead of one failure per file.
+TEST(Form11, AServerWithoutSchemeGivesOneMessage) {
+  TFixture f;
+  TForm11& w = *f.w;
+  w.RadioGroup1Items[1]->click();  // VSOP87
+  ASSERT_TRUE(w.Theory.has_value());
+  ASSERT_EQ(*w.Theory, TFileTheory::Vsop87);
+  w.ComboBox1->setEditText(u"example.org/vsop87"_s);
+  w.Edit1->setText(u"VSOP87"_s);
+  QStringList texts;
+  QTimer watcher;
+  watcher.setInterval(5);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (m == nullptr || !m->isVisible()) return;
+    texts << MessageText(m);
+    m->close();
+  });
+  watcher.start();
+  w.Button1->click();
+  watcher.stop();
+  ASSERT_EQ(texts.size(), 1) << texts.join(u"\n---\n"_s).toStdString();
+  EXPECT_EQ(texts[0], u"Интернет-сервер \"example.org/vsop87\": неверный адрес!\n\n"
+                      u"Адрес должен начинаться с \"http://\" или \"https://\"."_s);
+  EXPECT_TRUE(w.LastFailures.isEmpty());
+  EXPECT_FALSE(w.Downloading);
+}
+
 // "2" fetches the missing files; a file the server does not have stays
 // missing, is named with its reason in a message, and the count shows it.
 TEST(Form11, DownloadsTheMissingFilesAndListsTheFailures) {

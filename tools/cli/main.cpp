@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc_command.h"
+#include "common/qt_translation.h"
 #include "cli_options.h"
 #include "download_command.h"
 #include "events_command.h"
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
   // is the program's own.
   QCoreApplication::setApplicationName(QStringLiteral("Nocturnia"));
   QCoreApplication::setOrganizationName(QStringLiteral("Nocturnia"));
+  // The toolkit's texts that reach the user (network errors among them) in
+  // the program's language.
+  InstallQtRussianTranslation();
   if (argc < 2) {
     PrintHelp(std::cerr);
     return 2;
