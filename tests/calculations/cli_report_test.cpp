@@ -328,7 +328,10 @@ TEST_F(CliReport, EventsOfTheReferenceDay) {
   EXPECT_NEAR(e.value(u"transit_alt").toDouble(), 21.965, 0.002);
   EXPECT_NEAR(e.value(u"lower_transit").toDouble(), 0.00211, 2e-5);
   EXPECT_NEAR(e.value(u"lower_transit_alt").toDouble(), -68.072, 0.002);
-  EXPECT_NEAR(e.value(u"max_time").toDouble(), 0.50227, 6e-5);
+  // The Sun's declination grows by 1.4e-3 rad a day: its highest altitude
+  // comes 1.4e-3 / (cos 45 cos 23 / cos 22 * (2 pi)^2) = 5.0e-5 day after the
+  // transit.
+  EXPECT_NEAR(e.value(u"max_time").toDouble() - e.value(u"transit").toDouble(), 5.0e-5, 1e-5);
   EXPECT_EQ(e.value(u"rise2").toDouble(), -2);
   EXPECT_EQ(e.value(u"set2").toDouble(), -2);
   EXPECT_EQ(e.value(u"transit2").toDouble(), -2);
@@ -346,7 +349,9 @@ TEST_F(CliReport, EventsEqualTheSearchOfTheProgram) {
   EXPECT_EQ(e.value(u"set").toDouble(), d.Set);
   EXPECT_EQ(e.value(u"transit").toDouble(), d.UpperTransit);
   EXPECT_EQ(e.value(u"transit_alt").toDouble(), d.UpperTransitAlt / kDeg);
-  EXPECT_EQ(e.value(u"min_alt").toDouble(), d.MinAlt / kDeg);
+  // An extreme refined on a flat curve: the two programs may differ in the
+  // last bits.
+  EXPECT_DOUBLE_EQ(e.value(u"min_alt").toDouble(), d.MinAlt / kDeg);
   EXPECT_EQ(e.value(u"set").toDouble(), -2);  // set the evening before: below at midnight, no set
 
   e = EventsJson("--body star --ra 37.95 --dec 89.26 --date 01.01.2025" + kMoscow + Folder());
