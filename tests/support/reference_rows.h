@@ -2,7 +2,10 @@
 // "<TAG> <field> <field> ...", '#' lines are comments.  Header only.
 #pragma once
 
+#include <charconv>
 #include <fstream>
+#include <stdexcept>
+#include <system_error>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -10,7 +13,14 @@
 
 struct TReferenceRow {
   std::vector<std::string> Fields;  // the fields after the tag
-  double Number(size_t k) const { return std::stod(Fields.at(k)); }
+  // Read as the C locale writes numbers, whatever the program's locale.
+  double Number(size_t k) const {
+    const std::string& t = Fields.at(k);
+    double v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size()) throw std::invalid_argument("not a number: " + t);
+    return v;
+  }
 };
 
 // The row as gtest prints a parameter: its fields.
