@@ -28,9 +28,11 @@ TElongation ElongationAt(const TAstroTr& options, TBody body, double lat, double
   if (body == obMoon) {
     // The Earth's heliocentric vector has no nutation: nor may the Moon's,
     // or the two would stand in frames up to 17" apart.  Both are referred
-    // to the equinox the options ask for.
+    // to the equinox the options ask for, and both are the places of the
+    // moment, as the planets' heliocentric ones are (no light time).
     TAstroTr mean = options;
     mean.Nut = false;
+    mean.Light = false;
     ComputeObjectCoordinates(mean, body, lat, lon, deltaT, jd, jd, helio, geo, horizon);
     const double jdE = jd + deltaT / 86400.0;
     const double T = JulianCenturies(EquinoxTargetJd(options.Equinox, jdE));

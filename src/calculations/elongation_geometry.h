@@ -26,7 +26,7 @@ TElongation ElongationFromPositions(const TVector3& body, const TVector3& earth)
 // heliocentric positions of the moment (no light time).  The Moon's
 // heliocentric position is the Earth's plus its geocentric (with Parallax
 // topocentric) vector in au, turned to the ecliptic by the mean obliquity of
-// the frame's equinox and, like the Earth's, without nutation.
+// the frame's equinox and, like the Earth's, without nutation or light time.
 TElongation ElongationAt(const TAstroTr& options, TBody body, double lat, double lon, double deltaT, double jd);
 
 // The same quantities as an almanac gives them: from the apparent
