@@ -39,10 +39,11 @@ constexpr double kArcsecPerRad = 206264.80624709636;
 
 // VSOP87 version C (ecliptic and equinox of date, as the service asks for it
 // with the equinox of the moment) of the Earth and the eight planets, and
-// ELP 2000-82B, from the published files of the test data.
-class PublishedTheories : public ::testing::Environment {
+// ELP 2000-82B, from the published files of the test data, held in memory
+// for each suite and cleared after it.
+class PublishedTheories : public ::testing::Test {
  public:
-  void SetUp() override {
+  static void SetUpTestSuite() {
     Vsop87Folder = NOCTURNIA_TEST_DATA "/theories/vsop87";
     Vsop87Clear();
     Vsop87InMemory = true;
@@ -50,22 +51,13 @@ class PublishedTheories : public ::testing::Environment {
     Elp82bFolder = NOCTURNIA_TEST_DATA "/theories/elp82b";
     Elp82bLoadAll(nullptr);
   }
-  void TearDown() override {
+  static void TearDownTestSuite() {
     Vsop87Clear();
     Vsop87Folder.clear();
     Elp82bClear();
     Elp82bFolder.clear();
   }
 };
-
-void EnsureTheories() {
-  static PublishedTheories* theories = [] {
-    auto* t = new PublishedTheories;
-    t->SetUp();
-    return t;
-  }();
-  (void)theories;
-}
 
 TAstroTr Published() {
   TAstroTr o;
@@ -87,7 +79,6 @@ const std::vector<TConfigurationRow>& Events2025(bool apparent) {
   static std::map<bool, std::vector<TConfigurationRow>> cache;
   auto it = cache.find(apparent);
   if (it != cache.end()) return it->second;
-  EnsureTheories();
   TConfigurationsReportInput in;
   in.Input = ReadInput(u"+000°00'00,00\""_s, u"+51°28'38,00\""_s, u"0"_s, u"01.01.2025"_s, u"00:00:00"_s,
                        u"31.12.2025"_s, u"23:59:59"_s);
@@ -122,7 +113,7 @@ std::string RowName(const ::testing::TestParamInfo<TReferenceRow>& info) {
   return name;
 }
 
-class AlmanacConfiguration : public ::testing::TestWithParam<TReferenceRow> {};
+class AlmanacConfiguration : public PublishedTheories, public ::testing::WithParamInterface<TReferenceRow> {};
 
 TEST_P(AlmanacConfiguration, WithinAMinuteOfTheReference) {
   const double off = SecondsOff(Events2025(true), GetParam());
@@ -135,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(Reference2025, AlmanacConfiguration, ::testing::ValuesI
                          RowName);
 
 // Every event the apparent report prints in 2025 is one of the reference's.
-TEST(AlmanacConfigurations, NoEventBesideTheReference) {
+class AlmanacConfigurations : public PublishedTheories {};
+
+TEST_F(AlmanacConfigurations, NoEventBesideTheReference) {
   const std::vector<TReferenceRow> refs = ReferenceRows(kFile, "CONFIG");
   for (const TConfigurationRow& r : Events2025(true)) {
     if (r.Body == obPluto) continue;  // Pluto95 stands for VSOP87: not in the reference
@@ -147,10 +140,9 @@ TEST(AlmanacConfigurations, NoEventBesideTheReference) {
   }
 }
 
-class MoonElongation : public ::testing::TestWithParam<TReferenceRow> {};
+class MoonElongation : public PublishedTheories, public ::testing::WithParamInterface<TReferenceRow> {};
 
 TEST_P(MoonElongation, NutationLeavesTheGeometricQuantities) {
-  EnsureTheories();
   const TReferenceRow& ref = GetParam();
   const double jd = ref.Number(0);
   const double E = ref.Number(1) * kRadPerDeg, i = ref.Number(2) * kRadPerDeg, D = ref.Number(3) * kRadPerDeg;
