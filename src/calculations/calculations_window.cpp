@@ -190,6 +190,8 @@ void TForm7::BuildMenu() {
   N152 = item(n15, QStringLiteral("N152"), QStringLiteral("на дату"), QKeySequence(Qt::Key_F8));
   N153 = item(n15, QStringLiteral("N153"), QStringLiteral("Промежуточные значения"), {});
   N154 = item(n15, QStringLiteral("N154"), QStringLiteral("Конфигурации планет"), {});
+  N155 = item(n15, QStringLiteral("N155"), QStringLiteral("Конфигурации по видимым положениям (как в ежегодниках)"), {});
+  N155->setCheckable(true);
   N16 = item(operations, QStringLiteral("N16"), QStringLiteral("Максимальное и минимальное склонения"), {});
   N17 = item(operations, QStringLiteral("N17"), QStringLiteral("Сравнение теорий"), {});
   connect(N111, &QAction::triggered, this, [this] { N111Click(); });
@@ -627,6 +629,7 @@ void TForm7::N154Click() {
   in.AutoDeltaT = CheckBox1->isChecked();
   in.FixedDeltaT = ReadReal(Edit2->text());
   in.WithWeekday = WithWeekday();
+  in.Apparent = N155->isChecked();
   BuildConfigurationsReport(in, Sink());
   MemoSave(kConfigurationsReportTitle);
 }

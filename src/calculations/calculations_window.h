@@ -132,6 +132,9 @@ class TForm7 : public QDialog {
   QAction* N152 = nullptr;
   QAction* N153 = nullptr;
   QAction* N154 = nullptr;
+  // Checked: the configurations by apparent geocentric places, as the
+  // almanacs give them; unchecked: by the geometric positions.
+  QAction* N155 = nullptr;
   QAction* N16 = nullptr;
   QAction* N17 = nullptr;
   QList<QAction*> CalculatorItems;  // menu "Расчеты"

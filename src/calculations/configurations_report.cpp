@@ -17,6 +17,13 @@ const char16_t* const kOuterEvents[4] = {u"соединение          ", u"в
 
 }  // namespace
 
+QString ConfigurationsConventionLine(bool apparent) {
+  return apparent ? QStringLiteral("Моменты по видимым геоцентрическим положениям (со световым временем и аберрацией, "
+                                   "как в астрономических ежегодниках)")
+                  : QStringLiteral("Моменты по геометрическим положениям (гелиоцентрическим, без светового времени и "
+                                   "аберрации)");
+}
+
 QStringList BuildConfigurationsReport(const TConfigurationsReportInput& in, const TReportSink& sink,
                                       std::vector<TConfigurationRow>* rows) {
   QStringList lines;
@@ -26,6 +33,7 @@ QStringList BuildConfigurationsReport(const TConfigurationsReportInput& in, cons
   };
   const TCalcInput& c = in.Input;
   add(LocalTimeLine(c.TimeZone));
+  add(ConfigurationsConventionLine(in.Apparent));
   add(QString());
   const double deltaT = CalcDeltaT(in.AutoDeltaT, in.FixedDeltaT, c.StartJD);
   const auto inSpan = [&c](double jd) { return jd >= c.StartJD && jd <= c.EndJD; };
@@ -40,7 +48,10 @@ QStringList BuildConfigurationsReport(const TConfigurationsReportInput& in, cons
     const TBody body = static_cast<TBody>(b);
     const bool inner = body == obMercury || body == obVenus;
     add(QString::fromStdString(BodyName(body)) + u':');
-    const auto at = [&](double jd) { return ElongationAt(in.Options, body, c.Latitude, c.Longitude, deltaT, jd); };
+    const auto at = [&](double jd) {
+      return in.Apparent ? ApparentElongationAt(in.Options, body, deltaT, jd)
+                         : ElongationAt(in.Options, body, c.Latitude, c.Longitude, deltaT, jd);
+    };
     const auto elongationAt = [&](double jd) { return at(jd).E; };
     const auto longitudesAt = [&](double jd) { return at(jd).D; };
     const TRealFunction elongation(elongationAt);

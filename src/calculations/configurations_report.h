@@ -21,9 +21,17 @@ struct TConfigurationsReportInput {
   bool AutoDeltaT = true;  // Delta T of the start moment from the table, else FixedDeltaT
   double FixedDeltaT = 0;  // seconds
   bool WithWeekday = false;
+  // The convention of the moments: false, the geometric one (heliocentric
+  // positions of the moment, no light time); true, the almanacs' one
+  // (apparent geocentric longitudes and elongations, with light time and
+  // aberration: ApparentElongationAt).
+  bool Apparent = false;
 };
 
-// Every planet's name line, its events in time order by kind, an empty line;
+// The header line that names the convention.
+QString ConfigurationsConventionLine(bool apparent);
+
+// The local-time line, the convention line, an empty line; every planet's name line, its events in time order by kind, an empty line;
 // the closing line about the elongations in brackets.
 // One event: the planet, the local moment (Julian day), the event's key
 // (greatest_elongation_morning, greatest_elongation_evening,

@@ -174,7 +174,7 @@ QStringList BuildCoordinatesSpanReport(const TCoordinatesSpanInput& in, const TR
     if (star) {
       // The catalogue's place carried to the moment as the bodies are.
       const TVector3 place = ApplyStarPlace(StarPlaceTransform(in.Options, jd + deltaT / 86400.0), starDirection);
-      v[frHor] = HorizonVector(place, c.Latitude, c.Longitude, jd - 2400000.5);
+      v[frHor] = HorizonVector(place, c.Latitude, c.Longitude, jd - 2400000.5, in.Options.Nut);
     } else {
       ComputeObjectCoordinates(in.Options, body, c.Latitude, c.Longitude, deltaT, jd, jd, v[frHelio], v[frGeo],
                                v[frHor]);

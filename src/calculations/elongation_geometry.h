@@ -22,7 +22,16 @@ TElongation ElongationFromPositions(const TVector3& body, const TVector3& earth)
 
 // The quantities of a body (the Moon, Mercury .. Pluto without the Earth) at
 // jd (UT) by the ephemeris service with the given options, the observer's
-// latitude and east longitude (radians) and deltaT (seconds).  The Moon's
-// heliocentric position is the Earth's plus its geocentric vector turned to
-// the ecliptic of the date (mean obliquity of jd) in au.
+// latitude and east longitude (radians) and deltaT (seconds), from the
+// heliocentric positions of the moment (no light time).  The Moon's
+// heliocentric position is the Earth's plus its geocentric (with Parallax
+// topocentric) vector in au, turned to the ecliptic by the mean obliquity of
+// the frame's equinox and, like the Earth's, without nutation or light time.
 TElongation ElongationAt(const TAstroTr& options, TBody body, double lat, double lon, double deltaT, double jd);
+
+// The same quantities as an almanac gives them: from the apparent
+// geocentric places of the body and of the Sun (light time and aberration,
+// the theories of options, no parallax), on the mean ecliptic and equinox of
+// the moment; E is the angle between the two places, D the difference of
+// their longitudes, i the angle at the body between the Sun and the Earth.
+TElongation ApparentElongationAt(const TAstroTr& options, TBody body, double deltaT, double jd);

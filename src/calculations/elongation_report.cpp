@@ -14,6 +14,11 @@ QStringList ElongationLegend() {
           QStringLiteral("(в) - вечерняя (восточная) элонгация")};
 }
 
+QString TopocentricMoonLine(const TAstroTr& options) {
+  if (!options.Parallax) return QString();
+  return QStringLiteral("Для Луны значения топоцентрические (с учетом параллакса для места наблюдения)");
+}
+
 QString ElongationMomentLine(double localJd, bool withWeekday, double timeZone) {
   return QStringLiteral("Информация дана на %1 (UT %2 ч.)")
       .arg(ReportDateTimeText(localJd, true, withWeekday), TimeZoneText(timeZone));
@@ -28,6 +33,7 @@ QStringList BuildElongationReport(const TElongationReportInput& in, const TRepor
   const TCalcInput& c = in.Input;
   add(ElongationMomentLine(c.StartJD + c.TimeZone / 24, in.WithWeekday, c.TimeZone));
   for (const QString& s : JulianDayLines(c.StartJD)) add(s);
+  if (const QString moon = TopocentricMoonLine(in.Options); !moon.isEmpty()) add(moon);
   add(QString());
   add(QStringLiteral(" Объект       Элонгация      Фазовый угол          Фаза         Разность долгот"));
   add(QString());

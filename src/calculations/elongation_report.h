@@ -19,6 +19,11 @@ QString ElongationAngleText(double angle);
 QString ElongationMark(bool morning);
 // The two lines that explain the marks.
 QStringList ElongationLegend();
+// The header line that says the Moon's quantities are topocentric: with
+// Parallax the Moon's place is the observer's (up to 37' from the Earth's
+// centre in E, i and D); the planets move by at most 9"/distance (au).
+// Empty without Parallax.
+QString TopocentricMoonLine(const TAstroTr& options);
 // "Информация дана на <local date and time> (UT + 3 ч.)".
 QString ElongationMomentLine(double localJd, bool withWeekday, double timeZone);
 

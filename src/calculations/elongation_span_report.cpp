@@ -38,6 +38,9 @@ QStringList BuildElongationSpanReport(const TElongationSpanInput& in, const TRep
   const TCalcInput& c = in.Input;
   add(LocalTimeLine(c.TimeZone));
   add(ObjectLine(r.Name));
+  if (body == obMoon) {
+    if (const QString moon = TopocentricMoonLine(in.Options); !moon.isEmpty()) add(moon);
+  }
   add(QString());
   QString heading = CenterText(QStringLiteral("Дата и время"), 0, DateTimeColumnWidth(in.WithWeekday));
   if (r.Elong) heading += CenterText(QStringLiteral("Элонгация"), 2, 17);

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <cstdlib>
 #include <numbers>
+
+#include <QDate>
 
 #include "core/astro_constants.h"
 #include "core/bodies.h"
@@ -90,9 +93,18 @@ QString IsoLocalTime(double localNoonJd, double dayFraction, double zoneHours) {
     noon -= 1;
   }
   const long long sec = ms / 1000;
-  const TCalendarTime date = CalendarFromMjd(noon - kMjdOffset);
-  return QString::asprintf("%04d-%02d-%02dT%02lld:%02lld:%02lld", date.Year, date.Month, date.Day, sec / 3600,
-                           sec / 60 % 60, sec % 60) +
+  // ISO 8601 dates are Gregorian, proleptic before 15 October 1582 (the
+  // text reports keep the program's calendar, Julian before it).  Qt's
+  // QDate counts the proleptic Gregorian calendar from the Julian day
+  // number of the date's noon; it has no year 0, ISO 8601 numbers the
+  // years astronomically (0000 is 1 BC) and signs those beyond 0000..9999.
+  const QDate date = QDate::fromJulianDay(static_cast<qint64>(noon));
+  const int year = date.year() < 0 ? date.year() + 1 : date.year();
+  const QString yearText = year >= 0 && year <= 9999
+                               ? QString::asprintf("%04d", year)
+                               : QString::asprintf("%c%04d", year < 0 ? '-' : '+', std::abs(year));
+  return yearText + QString::asprintf("-%02d-%02dT%02lld:%02lld:%02lld", date.month(), date.day(), sec / 3600,
+                                      sec / 60 % 60, sec % 60) +
          IsoZoneOffset(zoneHours);
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 constexpr double kKmPerAuHere = 149597870.0;
 
-TVector3 TopocentricAu(const TVector3& v, double lat, double lon, double mjd) {
-  return VecScale(Topocentric(VecScale(v, kKmPerAuHere), lat, lon, mjd), 1.0 / kKmPerAuHere);
+TVector3 TopocentricAu(const TVector3& v, double lat, double lon, double mjd, bool trueEquinox) {
+  return VecScale(Topocentric(VecScale(v, kKmPerAuHere), lat, lon, mjd, trueEquinox), 1.0 / kKmPerAuHere);
 }
 
 }  // namespace
@@ -57,7 +57,9 @@ TGeocentricResult ComputeGeocentric(const TGeocentricInput& in) {
   const TVector3 ecl = VecSub(in.Object, in.Earth);
   TVector3 equ = MatVec(EclToEquMatrix(T), ecl);
   if (in.Nutation) equ = MatVec(NutationMatrix(T), equ);
-  if (in.Parallax) equ = TopocentricAu(equ, in.Latitude, in.Longitude, mjd);
+  // With nutation the place is on the true equinox: the Earth's rotation is
+  // counted from it by the apparent sidereal time.
+  if (in.Parallax) equ = TopocentricAu(equ, in.Latitude, in.Longitude, mjd, in.Nutation);
   TGeocentricResult r;
   if (in.Equatorial) {
     r.Geocentric = equ;
@@ -67,7 +69,7 @@ TGeocentricResult ComputeGeocentric(const TGeocentricInput& in) {
     const double eps = Obliquity(T) + (in.Nutation ? NutationAngles(T).DeltaEps : 0.0);
     r.Geocentric = MatVec(RotX(eps), equ);
   }
-  r.Horizontal = HorizonVector(equ, in.Latitude, in.Longitude, mjd);
+  r.Horizontal = HorizonVector(equ, in.Latitude, in.Longitude, mjd, in.Nutation);
   if (!FiniteVector(r.Geocentric) || !FiniteVector(r.Horizontal)) {
     r = TGeocentricResult{};
     r.Error = kResultNotFinite;

@@ -63,7 +63,15 @@ TEclipseCircumstances LunarEclipseCircumstances(const TSyzygyGeometry& g) {
 }
 
 TEclipseCircumstances SolarEclipseCircumstances(const TSyzygyGeometry& g) {
-  return Circumstances(g, g.SunLongitude, g.SunLatitude, g.SunLatitudeRate);
+  TEclipseCircumstances c = Circumstances(g, g.SunLongitude, g.SunLatitude, g.SunLatitudeRate);
+  // The shadow's axis runs through the Sun's and the Moon's centres, which
+  // the Earth's centre sees LeastDistance apart: its distance from the
+  // Earth's centre, in equatorial radii, is the triangle's height.
+  const double moonKm = g.MoonDistanceKm, sunKm = g.SunDistanceAu * kAuKm;
+  const double beta = c.LeastDistance;
+  const double sunMoonKm = std::sqrt(sunKm * sunKm + moonKm * moonKm - 2.0 * sunKm * moonKm * std::cos(beta));
+  c.Gamma = sunMoonKm > 0.0 ? moonKm * sunKm * std::sin(beta) / sunMoonKm / kEarthRadiusKm : 0.0;
+  return c;
 }
 
 std::string_view LunarEclipseKind(const TSyzygyGeometry& g) {
@@ -77,7 +85,7 @@ std::string_view LunarEclipseKind(const TSyzygyGeometry& g) {
 std::string_view SolarEclipseKind(const TSyzygyGeometry& g) {
   const TEclipseCircumstances c = SolarEclipseCircumstances(g);
   const double reach = c.MoonParallax - c.SunParallax;
-  if (c.LeastDistance < reach + std::fabs(c.MoonSemiDiameter - c.SunSemiDiameter)) return "ЦСЗ";
+  if (c.Gamma < kCentralGammaLimit) return "ЦСЗ";
   if (c.LeastDistance < reach + c.MoonSemiDiameter + c.SunSemiDiameter) return "ЧСЗ";
   return {};
 }

@@ -18,12 +18,13 @@
 // less than their sum, penumbral if less than the penumbra's radius plus
 // the Moon's semi-diameter.
 // Solar eclipse: seen somewhere on the Earth if the least distance is less
-// than pi_M - pi_S + s_M + s_S; the umbra or antumbra reaches the Earth
-// (a total, annular or hybrid eclipse) if it is less than
-// pi_M - pi_S + |s_M - s_S|.  The latter is labelled central: it is the
-// published kind of every eclipse that gives a track of totality or
-// annularity (the rare non-central ones, where the umbra only grazes the
-// Earth, are published as total or annular too).
+// than pi_M - pi_S + s_M + s_S; central when the axis of the shadow meets
+// the Earth: its least distance from the Earth's centre, gamma in equatorial
+// Earth radii, below 0.9972 (the limit of the eclipse canons, which allows
+// for the Earth's flattening at the latitudes the axis grazes).  The rare
+// non-central total or annular eclipses, whose umbra or antumbra touches
+// the Earth while the axis misses it (0.9972 < gamma < about 1.03), are
+// labelled partial: the labels have no kind between the two.
 #pragma once
 
 #include <string_view>
@@ -51,13 +52,18 @@ struct TEclipseCircumstances {
   double SunParallax = 0.0;
   double MoonSemiDiameter = 0.0;  // geocentric
   double SunSemiDiameter = 0.0;
+  double Gamma = 0.0;             // solar only: the shadow axis's least distance from the Earth's centre, Earth radii
   double UmbraRadius = 0.0;       // the Earth's shadow at the Moon's distance (lunar only)
   double PenumbraRadius = 0.0;
 };
 
 // At a full Moon: the shadow's centre is the point opposite the Sun.
 TEclipseCircumstances LunarEclipseCircumstances(const TSyzygyGeometry& g);
-// At a new Moon: the Moon against the Sun.
+// The limit of gamma for a central solar eclipse (the shadow's axis meets
+// the Earth's surface).
+inline constexpr double kCentralGammaLimit = 0.9972;
+
+// At a new Moon: the Moon against the Sun; fills Gamma.
 TEclipseCircumstances SolarEclipseCircumstances(const TSyzygyGeometry& g);
 
 // "ПЛЗ" total, "ЧЛЗ" partial, "П/тЛЗ" penumbral, or empty (no eclipse).

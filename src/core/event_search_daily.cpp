@@ -69,9 +69,9 @@ TAltitudeSample SinAltitude(const TEquatorialSource& body, bool parallax, double
   TVector3 geo = body.Position(body.Context, t);
   if (parallax && body.KmPerUnit > 0.0) {
     // Only the direction is used below, so the km vector needs no scaling back.
-    geo = Topocentric(VecScale(geo, body.KmPerUnit), lat, lon, mjd);
+    geo = Topocentric(VecScale(geo, body.KmPerUnit), lat, lon, mjd, body.TrueEquinox);
   }
-  const double hourAngle = GreenwichSiderealTime(mjd) + lon - geo.phi;
+  const double hourAngle = GreenwichSiderealTime(mjd, body.TrueEquinox) + lon - geo.phi;
   const THorizontal h = EquToHorizon(geo.theta, hourAngle, lat);
   return TAltitudeSample{std::sin(h.Alt), h.Az, Modulo(hourAngle, kTwoPi)};
 }

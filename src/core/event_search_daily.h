@@ -22,6 +22,9 @@ struct TEquatorialSource {
   // km per unit of r: 1 for the Moon, kAuKm for the Sun and the planets;
   // 0 for a direction without a distance (a star), which parallax leaves alone.
   double KmPerUnit = 0.0;
+  // The places are referred to the true equinox of date (with nutation): the
+  // hour angle then takes the apparent sidereal time, else the mean one.
+  bool TrueEquinox = false;
 };
 
 // A fixed direction (a star): Position returns *direction, no parallax.

@@ -10,17 +10,18 @@ THorizontal EquToHorizon(double dec, double tau, double lat) {
   return THorizontal{h.phi, h.theta};
 }
 
-THorizontal HorizonFromEquatorial(double lat, double lon, double dec, double ra, double mjdUt) {
-  return EquToHorizon(dec, GreenwichSiderealTime(mjdUt) + lon - ra, lat);
+THorizontal HorizonFromEquatorial(double lat, double lon, double dec, double ra, double mjdUt, bool trueEquinox) {
+  return EquToHorizon(dec, GreenwichSiderealTime(mjdUt, trueEquinox) + lon - ra, lat);
 }
 
-TVector3 HorizonVector(const TVector3& v, double lat, double lon, double mjdUt) {
-  const TVector3 e = VecFromPolar(TSpherical{GreenwichSiderealTime(mjdUt) + lon - v.phi, v.theta, v.r});
+TVector3 HorizonVector(const TVector3& v, double lat, double lon, double mjdUt, bool trueEquinox) {
+  const TVector3 e = VecFromPolar(TSpherical{GreenwichSiderealTime(mjdUt, trueEquinox) + lon - v.phi, v.theta, v.r});
   return MatVec(RotY(0.5 * kPi - lat), e);
 }
 
-TMapHorizontal MapHorizontal(double ra, double dec, bool refraction, double lat, double lon, double jdUt) {
-  const THorizontal h = HorizonFromEquatorial(lat, lon, dec, ra, jdUt - kJdMinusMjd);
+TMapHorizontal MapHorizontal(double ra, double dec, bool refraction, double lat, double lon, double jdUt,
+                             bool trueEquinox) {
+  const THorizontal h = HorizonFromEquatorial(lat, lon, dec, ra, jdUt - kJdMinusMjd, trueEquinox);
   TMapHorizontal m{-h.Az, h.Alt};
   // 10 degC and 1010 mbar make the refraction scale exactly 1/60.
   if (refraction) m.Alt = RefractTrueToApparent(10.0, 1010.0, m.Alt);

@@ -3,7 +3,18 @@
 #include <cmath>
 
 #include "core/astro_constants.h"
+#include "core/nutation.h"
 #include "core/scalar_math.h"
+
+namespace {
+
+double ReducedTurn(double rad) {
+  const double r = Modulo(rad, kTwoPi);
+  // The reduction may round a value just below a full turn up to it.
+  return r >= kTwoPi ? 0.0 : r;
+}
+
+}  // namespace
 
 double GreenwichSiderealTime(double mjdUt) {
   const double mjd0 = std::trunc(mjdUt);
@@ -16,6 +27,24 @@ double GreenwichSiderealTime(double mjdUt) {
   return rad >= kTwoPi ? 0.0 : rad;
 }
 
-double LocalSiderealTurns(double longitude, double jdUt) {
-  return (GreenwichSiderealTime(jdUt - kJdMinusMjd) + longitude) / kTwoPi;
+double EquationOfEquinoxes(double t) {
+  // The obliquity of the nutation matrix (NutationMatrix), so that the hour
+  // angle and the nutated right ascension use one equinox.
+  const double eps = 0.4090928 - 2.2696e-4 * t;
+  return NutationAngles(t).DeltaPsi * std::cos(eps);
+}
+
+double GreenwichApparentSiderealTime(double mjdUt) {
+  // UT stands for ET in the nutation's argument: Delta T moves the equation
+  // of the equinoxes by far less than a microsecond of time.
+  const double t = (mjdUt - kMjdJ2000) / kDaysPerCentury;
+  return ReducedTurn(GreenwichSiderealTime(mjdUt) + EquationOfEquinoxes(t));
+}
+
+double GreenwichSiderealTime(double mjdUt, bool apparent) {
+  return apparent ? GreenwichApparentSiderealTime(mjdUt) : GreenwichSiderealTime(mjdUt);
+}
+
+double LocalSiderealTurns(double longitude, double jdUt, bool apparent) {
+  return (GreenwichSiderealTime(jdUt - kJdMinusMjd, apparent) + longitude) / kTwoPi;
 }

@@ -12,7 +12,7 @@ TVector3 ObserverSite(double lon, double lat) {
   return VecFromCartesian(n * cosLat * std::cos(lon), n * cosLat * std::sin(lon), (1.0 - e2) * n * sinLat);
 }
 
-TVector3 Topocentric(const TVector3& v, double lat, double lon, double mjd) {
-  const TVector3 site = MatVec(RotZ(-GreenwichSiderealTime(mjd)), ObserverSite(lon, lat));
+TVector3 Topocentric(const TVector3& v, double lat, double lon, double mjdUt, bool trueEquinox) {
+  const TVector3 site = MatVec(RotZ(-GreenwichSiderealTime(mjdUt, trueEquinox)), ObserverSite(lon, lat));
   return VecSub(v, site);
 }

@@ -10,7 +10,11 @@
 // lon: east-positive, lat: north-positive geographic coordinates (radians).
 TVector3 ObserverSite(double lon, double lat);
 
-// Topocentric position: v - RotZ(-GMST) * ObserverSite(lon, lat).
-// v: geocentric equatorial vector in km; lat, lon: radians; mjd: the moment
-// whose Greenwich sidereal time orients the Earth.  Result equatorial, km.
-TVector3 Topocentric(const TVector3& v, double lat, double lon, double mjd);
+// Topocentric position: v - RotZ(-GST) * ObserverSite(lon, lat).
+// v: geocentric equatorial vector in km; lat, lon: radians; mjdUt: the
+// moment in UT, whose Greenwich sidereal time orients the Earth (the Earth
+// turns by UT: a moment in ET would carry the site ΔT's worth of rotation
+// east); trueEquinox: v is referred to the true equinox of date, so the
+// apparent sidereal time orients the site, else the mean one.  Result
+// equatorial, km.
+TVector3 Topocentric(const TVector3& v, double lat, double lon, double mjdUt, bool trueEquinox = false);

@@ -29,7 +29,7 @@ class TFigureProjector {
   TProjected Project(double a, double b) const {
     double lambda = a * kDeg, phi = b * kDeg;
     if (m_f.system == 2) {
-      const TMapHorizontal hz = MapHorizontal(a, b, m_f.refraction, m_f.lat, m_f.lon, m_f.jd);
+      const TMapHorizontal hz = MapHorizontal(a, b, m_f.refraction, m_f.lat, m_f.lon, m_f.jd, m_f.trueEquinox);
       lambda = hz.A * kDeg;
       phi = hz.Alt * kDeg;
     }

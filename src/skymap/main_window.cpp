@@ -103,7 +103,7 @@ QStringList WidestStatusTexts(int panel) {
     case 3:
       return {QStringLiteral("ET - UT = ") + Fixed(-88888.88, 2)};
     case 4:
-      return {QStringLiteral("ST = 00:00:00")};
+      return {QStringLiteral("ST истинное = 00:00:00"), QStringLiteral("ST среднее = 00:00:00")};
     case 5:
       return {QStringLiteral("a = ") + Fixed(-358.8, 1) + QStringLiteral("°"), QStringLiteral("a = ") + Fixed(23.8, 1) + u'h'};
     case 6:
@@ -709,9 +709,12 @@ void TForm1::FillStatusBar() {
   setStatusText(1, JulianDateText(CurrentJD + UTC / 24, QString(), true, true));
   setStatusText(2, QStringLiteral("Tm - UT = ") + Fixed(UTC, 2));
   setStatusText(3, QStringLiteral("ET - UT = ") + Fixed(DeltaTAt(CurrentJD), 2));
-  double turns = LocalSiderealTurns(GeoDolg, CurrentJD);
+  // The sidereal time the map's horizon is turned by: the apparent one
+  // ("истинное", true equinox) when the places carry nutation, else the mean
+  // one ("ср.").
+  double turns = LocalSiderealTurns(GeoDolg, CurrentJD, AstroTr.Nut);
   turns -= std::floor(turns);
-  setStatusText(4, QStringLiteral("ST = ") + DayFractionText(turns));
+  setStatusText(4, (AstroTr.Nut ? QStringLiteral("ST истинное = ") : QStringLiteral("ST среднее = ")) + DayFractionText(turns));
   if (s == 0) {
     setStatusText(5, QStringLiteral("a = ") + Fixed(ViewA[0], 1) + QStringLiteral("°"));
     setStatusText(6, QString::asprintf("x = %d", CenterX));
@@ -975,7 +978,7 @@ void TForm1::FindObject() {
     const double ra = place.phi;
     const double dec = place.theta;
     if (s == 2) {
-      const TMapHorizontal hz = MapHorizontal(ra, dec, RefractionOn, GeoSch, GeoDolg, CurrentJD);
+      const TMapHorizontal hz = MapHorizontal(ra, dec, RefractionOn, GeoSch, GeoDolg, CurrentJD, AstroTr.Nut);
       lambda = hz.A * kDeg;
       phi = hz.Alt * kDeg;
     } else {
@@ -1025,7 +1028,7 @@ void TForm1::FindConstellation() {
   const double b = centre.theta;
   double lambda = a * kDeg, phi = b * kDeg;
   if (s == 2) {
-    const TMapHorizontal hz = MapHorizontal(a, b, RefractionOn, GeoSch, GeoDolg, CurrentJD);
+    const TMapHorizontal hz = MapHorizontal(a, b, RefractionOn, GeoSch, GeoDolg, CurrentJD, AstroTr.Nut);
     lambda = hz.A * kDeg;
     phi = hz.Alt * kDeg;
   }

@@ -16,6 +16,9 @@ struct TMapFrame {
   bool refraction = false;          // apparent altitudes in system 2
   double jd = 2451545.0;            // the moment shown, Julian day (UT)
   double lat = 0, lon = 0;          // observer, radians (east positive)
+  // The places carry nutation (true equinox of date): the horizon is turned
+  // by the apparent sidereal time, else by the mean one.
+  bool trueEquinox = false;
   // The catalogue's J2000.0 places -> the places of the moment, with the
   // corrections the bodies get (the main window's options, ET of the moment).
   TStarPlaceTransform stars{{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, {}};

@@ -55,6 +55,7 @@ TMapFrame MapFrameFromState(int w, int h) {
   f.jd = CurrentJD;
   f.lat = GeoSch;
   f.lon = GeoDolg;
+  f.trueEquinox = AstroTr.Nut;
   f.stars = StarPlaceTransform(AstroTr, CurrentJD + DeltaTAt(CurrentJD) / 86400.0);
   return f;
 }

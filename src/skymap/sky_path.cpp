@@ -41,7 +41,8 @@ bool SameView(const TMapFrame& a, const TMapFrame& b) {
       a.cy != b.cy || a.w != b.w || a.h != b.h)
     return false;
   if (a.system == 2)
-    return a.refraction == b.refraction && a.jd == b.jd && a.lat == b.lat && a.lon == b.lon;
+    return a.refraction == b.refraction && a.jd == b.jd && a.lat == b.lat && a.lon == b.lon &&
+           a.trueEquinox == b.trueEquinox;
   return true;
 }
 
@@ -252,7 +253,7 @@ void TSkyPath::Project(const TMapFrame& f) {
         phi = s.dec * kDeg;
       } else {
         // The horizon of the moment shown.
-        const THorizontal hz = HorizonFromEquatorial(f.lat, f.lon, s.dec, s.ra, mjd);
+        const THorizontal hz = HorizonFromEquatorial(f.lat, f.lon, s.dec, s.ra, mjd, f.trueEquinox);
         lambda = -hz.Az * kDeg;
         phi = (f.refraction ? RefractTrueToApparent(10.0, 1010.0, hz.Alt) : hz.Alt) * kDeg;
       }

@@ -40,7 +40,7 @@ struct TDiscShapes {
 TProjected ProjectStar(const TSphereView& view, const TMapFrame& f, const TStarCatalogue::TStar& st) {
   double lambda = st.raDeg, phi = st.decDeg;
   if (f.system == 2) {
-    const TMapHorizontal hz = MapHorizontal(st.ra, st.dec, f.refraction, f.lat, f.lon, f.jd);
+    const TMapHorizontal hz = MapHorizontal(st.ra, st.dec, f.refraction, f.lat, f.lon, f.jd, f.trueEquinox);
     lambda = hz.A * kDeg;
     phi = hz.Alt * kDeg;
   }

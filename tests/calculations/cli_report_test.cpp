@@ -330,7 +330,10 @@ TEST_F(CliReport, EventsOfTheReferenceDay) {
   EXPECT_NEAR(e.value(u"transit_alt").toDouble(), 21.965, 0.002);
   EXPECT_NEAR(e.value(u"lower_transit").toDouble(), 0.00211, 2e-5);
   EXPECT_NEAR(e.value(u"lower_transit_alt").toDouble(), -68.072, 0.002);
-  EXPECT_NEAR(e.value(u"max_time").toDouble(), 0.50227, 6e-5);
+  // The Sun's declination grows by 1.4e-3 rad a day: its highest altitude
+  // comes 1.4e-3 / (cos 45 cos 23 / cos 22 * (2 pi)^2) = 5.0e-5 day after the
+  // transit.
+  EXPECT_NEAR(e.value(u"max_time").toDouble() - e.value(u"transit").toDouble(), 5.0e-5, 1e-5);
   EXPECT_EQ(e.value(u"rise2").toDouble(), -2);
   EXPECT_EQ(e.value(u"set2").toDouble(), -2);
   EXPECT_EQ(e.value(u"transit2").toDouble(), -2);
@@ -348,7 +351,9 @@ TEST_F(CliReport, EventsEqualTheSearchOfTheProgram) {
   EXPECT_EQ(e.value(u"set").toDouble(), d.Set);
   EXPECT_EQ(e.value(u"transit").toDouble(), d.UpperTransit);
   EXPECT_EQ(e.value(u"transit_alt").toDouble(), d.UpperTransitAlt / kDeg);
-  EXPECT_EQ(e.value(u"min_alt").toDouble(), d.MinAlt / kDeg);
+  // An extreme refined on a flat curve: the two programs may differ in the
+  // last bits.
+  EXPECT_DOUBLE_EQ(e.value(u"min_alt").toDouble(), d.MinAlt / kDeg);
   EXPECT_EQ(e.value(u"set").toDouble(), -2);  // set the evening before: below at midnight, no set
 
   e = EventsJson("--body star --ra 37.95 --dec 89.26 --date 01.01.2025" + kMoscow + Folder());
@@ -707,6 +712,67 @@ TEST_F(CliReport, StoppedSpanCsvHoldsTheRowsDone) {
     EXPECT_TRUE(bad.err.contains(u"option --format"_s)) << bad.err.toStdString();
     EXPECT_TRUE(bad.out.isEmpty());
   }
+}
+
+
+// The two conventions of the configurations on the command line: the header
+// names the one used; with --apparent 1 Mars's opposition of 2025 comes
+// within a minute of the reference (apparent geocentric longitudes,
+// tests/data/reference/corrections.txt: 16.01.2025 02:39:47 TT), the
+// geometric default some 7 minutes earlier.
+TEST_F(CliReport, ConfigurationsByEitherConvention) {
+  const std::string base = "report configurations --lat 51.48 --lon 0 --utc 0 --start 10.01.2025 --end 20.01.2025"
+                           " --delta-t 69.2 --planet-theory vsop87 --theory-folder vsop87=\"" NOCTURNIA_TEST_DATA
+                           "/theories/vsop87\"" + Folder();
+  const double referenceUt = 2460691.6109239 - 69.2 / 86400.0;
+  struct {
+    const char* flag;
+    QString header;
+    double lo, hi;  // seconds from the reference
+  } const kCases[] = {
+      {"", ConfigurationsConventionLine(false), -600, -60},
+      {" --apparent 0", ConfigurationsConventionLine(false), -600, -60},
+      {" --apparent 1", ConfigurationsConventionLine(true), -60, 60},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.flag);
+    const TRun text = RunCli(base + c.flag);
+    ASSERT_EQ(text.status, 0) << text.err.toStdString();
+    EXPECT_EQ(text.out.split(u'\n').value(1), c.header);
+    const TRun csv = RunCli(base + c.flag + " --format csv");
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    bool found = false;
+    for (const QString& line : csv.out.split(u'\n', Qt::SkipEmptyParts)) {
+      const QStringList f = CsvFields(line);
+      if (f.size() < 3 || f[0] != u"mars"_s || f[2] != u"opposition"_s) continue;
+      found = true;
+      const QDateTime t = QDateTime::fromString(f[1], Qt::ISODate);
+      ASSERT_TRUE(t.isValid()) << line.toStdString();
+      const double jd = static_cast<double>(t.toUTC().date().toJulianDay()) - 0.5 +
+                        t.toUTC().time().msecsSinceStartOfDay() / 86400000.0;
+      const double off = (jd - referenceUt) * 86400.0;
+      EXPECT_GT(off, c.lo);
+      EXPECT_LT(off, c.hi);
+    }
+    EXPECT_TRUE(found) << csv.out.toStdString();
+  }
+  const TRun bad = RunCli(base + " --apparent maybe");
+  EXPECT_EQ(bad.status, 2);
+}
+
+// ISO 8601 in the CSV is Gregorian: the new Moon of January 1000 is on the
+// 9th in the program's (Julian) calendar of the text report, the 14th in
+// ISO 8601's.
+TEST_F(CliReport, CsvDatesBeforeTheReformAreGregorian) {
+  const std::string args =
+      "report moon-phases --lat 55 --lon 37 --utc 0 --start 01.01.1000 --end 31.01.1000 --delta-t 0" + Folder();
+  const TRun csv = RunCli(args + " --format csv");
+  ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+  EXPECT_TRUE(csv.out.contains(QRegularExpression(u"\\n1000-01-14T\\d\\d:\\d\\d:\\d\\d\\+00:00,new_moon,"_s)))
+      << csv.out.toStdString();
+  const TRun text = RunCli(args);
+  ASSERT_EQ(text.status, 0) << text.err.toStdString();
+  EXPECT_TRUE(text.out.contains(QRegularExpression(u"Новолуние +09\\.01\\.1000 "_s))) << text.out.toStdString();
 }
 
 }  // namespace

@@ -211,8 +211,10 @@ TEST(ElongationReport, MoonPhaseAtNewAndFullMoon) {
     TCalcInput in = ReadInput(u"+000°00'00,00\""_s, u"+51°28'38,00\""_s, u"0"_s, c.date, QString::fromUtf16(c.time),
                               c.date, QString::fromUtf16(c.time));
     const QStringList lines = BuildElongationReport(Elongation(in));
-    ASSERT_EQ(lines.size(), 18);
-    const QString moon = lines[6];
+    // With parallax (the window's default) a header line says the Moon is topocentric.
+    ASSERT_EQ(lines.size(), 19);
+    EXPECT_EQ(lines[3], TopocentricMoonLine(Elongation(in).Options));
+    const QString moon = lines[7];
     ASSERT_TRUE(moon.startsWith(u"Луна      "_s)) << moon.toStdString();
     const double k = moon.mid(44, 19).trimmed().replace(u',', u'.').toDouble();
     EXPECT_GE(k, c.lo) << moon.toStdString();
@@ -366,7 +368,9 @@ TEST(ConfigurationsReport, OppositionOfAnOuterPlanet) {
 TEST(ConfigurationsReport, SpanUnderADayPrintsEveryName) {
   const QStringList lines = BuildConfigurationsReport(
       Configurations(MoscowInput(u"05.02.2025"_s, u"00:00:00"_s, u"05.02.2025"_s, u"12:00:00"_s)));
-  QStringList expected = {u"Информация дана по местному времени (UT + 3 ч.)"_s, QString()};
+  QStringList expected = {u"Информация дана по местному времени (UT + 3 ч.)"_s,
+                          u"Моменты по геометрическим положениям (гелиоцентрическим, без светового времени и аберрации)"_s,
+                          QString()};
   for (const char16_t* name : {u"Меркурий", u"Венера", u"Марс", u"Юпитер", u"Сатурн", u"Уран", u"Нептун", u"Плутон"})
     expected << QString::fromUtf16(name) + u':' << QString();
   expected << u"В скобках указаны значения элонгаций."_s;

@@ -320,6 +320,16 @@ TEST(Form7, ElongationAndConfigurationReports) {
   c.FixedDeltaT = 69;
   EXPECT_EQ(w.form.ReportLines, BuildConfigurationsReport(c));
   EXPECT_EQ(w.form.ReportLines.last(), u"В скобках указаны значения элонгаций."_s);
+
+  // The almanacs' convention: the checked item under the report's own.
+  EXPECT_FALSE(w.form.N155->isChecked());
+  EXPECT_TRUE(w.form.N155->isCheckable());
+  EXPECT_EQ(w.form.N155->text(), u"Конфигурации по видимым положениям (как в ежегодниках)"_s);
+  w.form.N155->setChecked(true);
+  w.form.N154Click();
+  c.Apparent = true;
+  EXPECT_EQ(w.form.ReportLines, BuildConfigurationsReport(c));
+  EXPECT_EQ(w.form.ReportLines.value(1), ConfigurationsConventionLine(true));
 }
 
 TEST(Form19, DefaultsChecksAndPerUserDecimals) {

@@ -517,6 +517,24 @@ TEST_F(MapWindow, NoTwoConstellationNamesOverlapAtScaleOne) {
     }
 }
 
+// The status bar's sidereal time is the one the horizon is turned by, and
+// says which: apparent ("истинное") when the places carry nutation, mean
+// ("среднее") without.  At 1900-01-01 00:00:00.6 UT and 30 deg east, ERFA
+// (gst06a, gmst06) gives the local apparent sidereal time 08:40:45.79 and
+// the mean one 08:40:44.73: rounded, a second apart.
+TEST_F(MapWindow, SiderealTimeOfTheStatusBarSaysWhichItIs) {
+  Start("");
+  const bool nut = AstroTr.Nut;
+  CurrentJD = 2415020.500006944;
+  AstroTr.Nut = true;
+  Form().Sphere();
+  EXPECT_EQ(Form().statusText(4), QStringLiteral("ST истинное = 08:40:46"));
+  AstroTr.Nut = false;
+  Form().Sphere();
+  EXPECT_EQ(Form().statusText(4), QStringLiteral("ST среднее = 08:40:45"));
+  AstroTr.Nut = nut;
+}
+
 TEST_F(MapWindow, FoundObjectOnTheHorizontalMapShowsHoursFromZeroTo24) {
   Start("Coordinate=2\r\n");
   const struct {

@@ -59,7 +59,9 @@ const char* const kReportUsage =
     "  elongation-span:   --object NAME [--step \"D HH:MM:SS\"] [--columns COLS]\n"
     "    COLS: a comma list of elongation,phase-angle,phase,longitude-difference\n"
     "    (default: all four; the step defaults to one day, at least one second)\n"
-    "  configurations:    (Mercury .. Pluto over the span)\n"
+    "  configurations:    [--apparent 0|1]  (Mercury .. Pluto over the span; 1: by apparent\n"
+    "                     geocentric places with light time and aberration, as the almanacs\n"
+    "                     give them; default 0: by the geometric heliocentric positions)\n"
     "  theory-comparison: --object NAME|all --jd JD [--utc HOURS] [--weekday 0|1]\n"
     "                     [--program-folder DIR] [--theory-folder vsop87|vsop2010|vsop2013|elp82b=DIR ...]\n"
     "                     (every theory's raw result at the Julian day JD; folders from the\n"
@@ -288,7 +290,9 @@ int RunReportCommand(const std::vector<std::string>& args) {
     known.insert(known.end(), {"object"});
   } else if (kind == "elongation-span") {
     known.insert(known.end(), {"object", "step", "columns"});
-  } else if (kind != "elongation" && kind != "configurations") {
+  } else if (kind == "configurations") {
+    known.insert(known.end(), {"apparent"});
+  } else if (kind != "elongation") {
     throw TUsageError("unknown report '" + kind +
                       "' (rise-set, coordinates, coordinates-span, moon-phases, perihelion, declination, elongation, "
                       "elongation-span, configurations, theory-comparison)");
@@ -462,6 +466,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     in.AutoDeltaT = autoDeltaT;
     in.FixedDeltaT = fixedDeltaT;
     in.WithWeekday = weekday;
+    in.Apparent = opt.Flag("apparent", false);
     LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, true, false)) return 1;
     std::vector<TConfigurationRow> rows;

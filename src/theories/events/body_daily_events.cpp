@@ -18,8 +18,8 @@ const TAstroTr& ApparentOfDate() {
   return options;
 }
 
-// The searches see the place the theory gives, with nutation and (for the
-// Sun and planets) light time, referred to the equinox of the moment: the
+// The searches see the place the theory gives, with nutation and light
+// time, referred to the equinox of the moment: the
 // hour angle is taken from the sidereal time of date, and a J2000.0 place
 // would shift every transit by about 3 s per year away from 2000.  The
 // searches' clock is UT; the theories run on ET = UT + Delta T of the
@@ -31,7 +31,7 @@ TVector3 BodyPosition(const void* context, double jd) {
   TVector3 geo;
   double frameJd = jdE;
   if (b.Body == obMoon) {
-    MoonGeocentric(b.TheoryMoon, true, jdE, geo, frameJd);
+    MoonGeocentric(b.TheoryMoon, true, true, jdE, geo, frameJd);
   } else {
     TVector3 helio;
     BodyGeocentric(b.TheoryPlanet, b.Version, true, true, jdE, b.Planet, 3, geo, helio, frameJd);
@@ -58,7 +58,8 @@ TBodyEphemeris BodyEphemeris(TTheoryPlanet theoryPlanet, char version, TTheoryMo
 
 TEquatorialSource EquatorialSourceOf(const TBodyEphemeris& body) {
   const double kmPerUnit = body.Body == obStar ? 0.0 : body.Body == obMoon ? 1.0 : kAuKm;
-  return TEquatorialSource{&BodyPosition, &body, kmPerUnit};
+  // Every place above has nutation: the true equinox of date.
+  return TEquatorialSource{&BodyPosition, &body, kmPerUnit, true};
 }
 
 TAltitudeSample SinAltitude(TTheoryPlanet theoryPlanet, char version, TTheoryMoon theoryMoon, bool parallax,

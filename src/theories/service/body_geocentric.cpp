@@ -44,14 +44,27 @@ void BodyGeocentric(TTheoryPlanet theory, char version, bool nut, bool light, do
 }
 
 void MoonGeocentric(TTheoryMoon theory, bool nut, double jdE, TVector3& geo, double& frameJd) {
+  MoonGeocentric(theory, nut, false, jdE, geo, frameJd);
+}
+
+void MoonGeocentric(TTheoryMoon theory, bool nut, bool light, double jdE, TVector3& geo, double& frameJd) {
   const double T = JulianCenturies(jdE);
   const TMoonComputeSlot slot = theory == tmELP82B ? TheorySlots.Elp82b.Compute : nullptr;
-  if (slot != nullptr) {
-    geo = slot(jdE, frameJd);
-    frameJd = kJdJ2000;
-  } else {
-    geo = MatVec(EclToEquMatrix(T), MoonPosition(T));
-    frameJd = jdE;
+  const auto place = [&](double jd) {
+    if (slot != nullptr) {
+      const TVector3 v = slot(jd, frameJd);
+      frameJd = kJdJ2000;
+      return v;
+    }
+    frameJd = jdE;  // 1.3 s of precession is far below the series' accuracy
+    return MatVec(EclToEquMatrix(JulianCenturies(jd)), MoonPosition(JulianCenturies(jd)));
+  };
+  geo = place(jdE);
+  if (light) {
+    // One step is enough: the distance changes by well under a kilometre in
+    // the light time, a microsecond of it.
+    const double lightDays = geo.r / kAuKm / kLightAuPerDay;
+    geo = place(jdE - lightDays);
   }
   if (nut) geo = MatVec(NutationMatrix(T), geo);
 }

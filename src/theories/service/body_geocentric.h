@@ -22,3 +22,10 @@ void BodyGeocentric(TTheoryPlanet theory, char version, bool nut, bool light, do
 // equinox frameJd (mean, or true with nut); no light time.  An ELP82B that is
 // not built in falls back to the Montenbruck–Pfleger series.
 void MoonGeocentric(TTheoryMoon theory, bool nut, double jdE, TVector3& geo, double& frameJd);
+
+// The same with light: the Moon where it was when the light now seen left it
+// (the theory evaluated one light time, r / c, before jdE; about 1.3 s).  The
+// Earth's motion during that time and the annual aberration cancel for a
+// body that moves with the Earth, so nothing else is added.  Nutation is
+// that of jdE.
+void MoonGeocentric(TTheoryMoon theory, bool nut, bool light, double jdE, TVector3& geo, double& frameJd);

@@ -90,7 +90,6 @@ void ComputeObjectCoordinates(const TAstroTr& options, TBody body, double lat, d
   ClearUpperVectorState();  // after the window's event loop, if the heartbeat ran it
   const double mjdHorizon = jdHorizon - kJdMinusMjd;
   const double jdE = jd + deltaT / 86400.0;
-  const double mjdE = jdE - kJdMinusMjd;
 
   const int n = PlanetNumber(body);
   TAstroTr o = options;
@@ -100,7 +99,7 @@ void ComputeObjectCoordinates(const TAstroTr& options, TBody body, double lat, d
   double frameJd = jdE;
   helio = TVector3{};
   if (body == obMoon) {
-    MoonGeocentric(o.TheoryMoon, o.Nut, jdE, geo, frameJd);
+    MoonGeocentric(o.TheoryMoon, o.Nut, o.Light, jdE, geo, frameJd);
   } else {
     BodyGeocentric(o.TheoryPlanet, equinoxNow ? 'C' : 'A', o.Nut, o.Light, jdE, n, 3, geo, helio,
                    frameJd);
@@ -112,14 +111,19 @@ void ComputeObjectCoordinates(const TAstroTr& options, TBody body, double lat, d
     geo = PrecessVector(geo, psEquatorial, frameJd, target);
   }
 
+  // With nutation the place is referred to the true equinox: the Earth's
+  // rotation is then counted from it, by the apparent sidereal time.
+  const bool trueEquinox = o.Nut;
   if (o.Parallax) {
+    // The Earth turns by UT, not by ET.
+    const double mjd = jd - kJdMinusMjd;
     if (body == obMoon) {
-      geo = Topocentric(geo, lat, lon, mjdE);
+      geo = Topocentric(geo, lat, lon, mjd, trueEquinox);
     } else {
-      geo = VecDivide(Topocentric(VecScale(geo, kAuKm), lat, lon, mjdE), kAuKm);
+      geo = VecDivide(Topocentric(VecScale(geo, kAuKm), lat, lon, mjd, trueEquinox), kAuKm);
     }
   }
 
-  const THorizontal hz = HorizonFromEquatorial(lat, lon, geo.theta, geo.phi, mjdHorizon);
+  const THorizontal hz = HorizonFromEquatorial(lat, lon, geo.theta, geo.phi, mjdHorizon, trueEquinox);
   horizon = VecFromPolar({hz.Az, hz.Alt, geo.r});
 }

@@ -18,7 +18,10 @@
 //   right ascension, theta = declination, r (au; km for the Moon); requested
 //   equinox, mean or (Nut) true.
 // horizon: phi = azimuth from the south through the west, theta = altitude
-//   (no refraction), r = geo.r.
+//   (no refraction), r = geo.r; the hour angle takes the apparent sidereal
+//   time with Nut (a place on the true equinox), the mean one without.
+// Parallax turns the observer's site with the Earth by UT (jd).  Light also
+//   gives the Moon its light time.
 // Shows the status heartbeat (at most every 50 ms) through the service hooks.
 void ComputeObjectCoordinates(const TAstroTr& options, TBody body, double lat, double lon,
                               double deltaT, double jd, double jdHorizon, TVector3& helio,

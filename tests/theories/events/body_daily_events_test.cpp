@@ -29,7 +29,7 @@ TEST(BodyDailyEvents, SunReferenceDay) {
   const TDailyEvents d = DailyEvents(tpMP, 'C', tmMP, obSun, 0, 0, 45 * kDeg, 0, 2451544.5);
   EXPECT_NEAR(d.Rise, 0.31824, 1e-5);
   ExpectClock(d.Rise, 7, 38, 16, "rise");
-  EXPECT_NEAR(d.Set, 0.68640, 1e-5);
+  EXPECT_NEAR(d.Set, 0.68641, 1e-5);  // the apparent sidereal time: 0.85 s later than by the mean one
   ExpectClock(d.Set, 16, 28, 25, "set");
   EXPECT_NEAR(d.UpperTransit, 0.50227, 1e-5);
   ExpectClock(d.UpperTransit, 12, 3, 16, "upper transit");

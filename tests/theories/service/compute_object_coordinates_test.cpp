@@ -141,15 +141,20 @@ TEST(ComputeObjectCoordinates, PlanetParallaxIsAtMostNineArcsecondsPerAu) {
   }
 }
 
+// With nutation the place is on the true equinox, and the hour angle takes
+// the apparent sidereal time; without, the mean one.
 TEST(ComputeObjectCoordinates, HorizonFollowsTheEquatorialPosition) {
   const double jd = 2459000.1, jdHorizon = 2459000.3;
-  TVector3 helio, geo, horizon;
-  ComputeObjectCoordinates(Options(true, true, true), obMars, kLat, kLon, 70.0, jd, jdHorizon, helio,
-                           geo, horizon);
-  const THorizontal h = HorizonFromEquatorial(kLat, kLon, geo.theta, geo.phi, jdHorizon - kJdMinusMjd);
-  EXPECT_DOUBLE_EQ(horizon.phi, h.Az);
-  EXPECT_DOUBLE_EQ(horizon.theta, h.Alt);
-  EXPECT_DOUBLE_EQ(horizon.r, geo.r);
+  for (const bool nut : {true, false}) {
+    SCOPED_TRACE(nut);
+    TVector3 helio, geo, horizon;
+    ComputeObjectCoordinates(Options(true, nut, true), obMars, kLat, kLon, 70.0, jd, jdHorizon, helio, geo,
+                             horizon);
+    const THorizontal h = HorizonFromEquatorial(kLat, kLon, geo.theta, geo.phi, jdHorizon - kJdMinusMjd, nut);
+    EXPECT_DOUBLE_EQ(horizon.phi, h.Az);
+    EXPECT_DOUBLE_EQ(horizon.theta, h.Alt);
+    EXPECT_DOUBLE_EQ(horizon.r, geo.r);
+  }
 }
 
 TEST(ComputeObjectCoordinates, DeltaTShiftsTheTheoryMoment) {
