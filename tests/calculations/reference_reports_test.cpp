@@ -5,6 +5,7 @@
 // precession and nutation.  See tests/data/reference/README.md.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <ostream>
@@ -27,6 +28,15 @@ namespace {
 
 constexpr double kDay = 86400.0;
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
+
+// A number of the reference files, whatever the C library's locale.
+double Number(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '+')) ++i;
+  double v = 0;
+  std::from_chars(text.data() + i, text.data() + text.size(), v);
+  return v;
+}
 
 // One line of a reference file, split into words.
 std::vector<std::vector<std::string>> ReferenceLines(const std::string& file, const std::string& kind) {
@@ -54,7 +64,7 @@ std::vector<TExtreme> Extremes(const std::string& kind, const std::string& body,
   std::vector<TExtreme> out;
   for (const auto& w : ReferenceLines("extremes.txt", kind)) {
     if (w.size() < 5 || w[1] != body) continue;
-    const TExtreme e{w[2] == "max", std::stod(w[3]), std::stod(w[4])};
+    const TExtreme e{w[2] == "max", Number(w[3]), Number(w[4])};
     if (e.Tt >= fromTt && e.Tt <= toTt) out.push_back(e);
   }
   return out;
@@ -222,8 +232,8 @@ TEST_P(PhasesWithFixedDeltaT, UtIsTtMinusTheTypedDeltaT) {
   BuildMoonPhasesReport(in, {}, &rows);
   std::vector<std::pair<int, double>> ref;
   for (const auto& w : ReferenceLines("events_2025.txt", "PHASE")) {
-    const double tt = std::stod(w[2]);
-    if (tt - dt / kDay >= in.Input.StartJD && tt - dt / kDay <= in.Input.EndJD) ref.push_back({std::stoi(w[1]), tt});
+    const double tt = Number(w[2]);
+    if (tt - dt / kDay >= in.Input.StartJD && tt - dt / kDay <= in.Input.EndJD) ref.push_back({static_cast<int>(Number(w[1])), tt});
   }
   ASSERT_EQ(rows.size(), ref.size());
   ASSERT_GE(rows.size(), 7u);
@@ -245,7 +255,7 @@ TEST_P(MoonRiseWithFixedDeltaT, AgainstTheReferenceOfThatDeltaT) {
   const double dt = GetParam().Seconds;
   int compared = 0;
   for (const auto& w : ReferenceLines("moonrise_delta_t.txt", "DT")) {
-    if (std::stod(w[1]) != dt) continue;
+    if (Number(w[1]) != dt) continue;
     // DT <dt> MOONRISESET MOSCOW <lat> <lon> <zone> <date> <rise> <set>
     const QString date = QString::fromStdString(w[7].substr(8, 2) + "." + w[7].substr(5, 2) + "." + w[7].substr(0, 4));
     SCOPED_TRACE(w[7]);
@@ -264,7 +274,7 @@ TEST_P(MoonRiseWithFixedDeltaT, AgainstTheReferenceOfThatDeltaT) {
     for (const auto& [refText, got] : pairs) {
       EXPECT_EQ(refText != "-", DailyEventHappens(got));
       if (refText == "-" || !DailyEventHappens(got)) continue;
-      EXPECT_NEAR((jd0 + got - std::stod(refText)) * kDay, 0.0, 5.0);
+      EXPECT_NEAR((jd0 + got - Number(refText)) * kDay, 0.0, 5.0);
       ++compared;
     }
   }

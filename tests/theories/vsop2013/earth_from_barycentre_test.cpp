@@ -6,6 +6,7 @@
 // skipped without them.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <ostream>
@@ -24,6 +25,15 @@ namespace {
 
 using theory_test::DataDir;
 
+// A number of the reference files, whatever the C library's locale.
+double Number(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '+')) ++i;
+  double v = 0;
+  std::from_chars(text.data() + i, text.data() + text.size(), v);
+  return v;
+}
+
 // The published VSOP87A file of the Earth: X, Y, Z (au, ecliptic and equinox
 // J2000.0) summed over every term, T in thousands of Julian years.
 class TVsop87AEarth {
@@ -34,8 +44,8 @@ class TVsop87AEarth {
     int variable = 0, power = 0;
     while (std::getline(in, line)) {
       if (line.rfind(" VSOP87", 0) == 0) {
-        variable = std::stoi(line.substr(line.find("VARIABLE") + 8));
-        power = std::stoi(line.substr(line.find("*T**") + 4));
+        variable = static_cast<int>(Number(line.substr(line.find("VARIABLE") + 8)));
+        power = static_cast<int>(Number(line.substr(line.find("*T**") + 4)));
         continue;
       }
       std::istringstream s(line);
@@ -43,7 +53,7 @@ class TVsop87AEarth {
       for (std::string w; s >> w;) words.push_back(w);
       if (words.size() < 3 || variable < 1 || variable > 3) continue;
       const std::size_t n = words.size();
-      terms_.push_back({variable - 1, power, std::stod(words[n - 3]), std::stod(words[n - 2]), std::stod(words[n - 1])});
+      terms_.push_back({variable - 1, power, Number(words[n - 3]), Number(words[n - 2]), Number(words[n - 1])});
     }
   }
   bool Empty() const { return terms_.empty(); }
