@@ -83,9 +83,10 @@ double ApsisWindowDays(TBody body) {
 
 bool IsApsis(const std::function<double(double)>& distance, double jd, double value, bool minimum,
              double windowDays) {
-  // The window sampled finely enough that an extreme a quarter-period away,
-  // broad as it is, cannot slip between two samples unseen.
-  constexpr int kSamples = 200;
+  // Sixteen samples on either side: the basin of a true apsis (where r
+  // passes a wiggle's value) is several times wider than that step for every
+  // body (Neptune: some 15 years against 2.6).
+  constexpr int kSamples = 16;
   const double tolerance = 1e-12 * std::fabs(value);
   for (int i = -kSamples; i <= kSamples; ++i) {
     if (i == 0) continue;
