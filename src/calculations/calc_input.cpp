@@ -111,11 +111,46 @@ double CalcDeltaT(bool automatic, double fixedSeconds, double jd) {
   return automatic ? DeltaTAt(jd) : fixedSeconds;
 }
 
-QStringList FarMomentLines(const TCalcInput& input) {
-  if (WithinFittedYears(input.StartJD) && WithinFittedYears(input.EndJD)) return {};
-  return {QStringLiteral("Внимание: момент вне -4000...+8000 гг., на которых построены теории движения; "
-                         "положения за этими пределами - экстраполяция, их точность неизвестна."),
-          QString()};
+std::vector<TBody> AllReportBodies() {
+  std::vector<TBody> bodies;
+  for (int b = obSun; b <= obPluto; ++b) bodies.push_back(static_cast<TBody>(b));
+  return bodies;
+}
+
+QStringList FarMomentLines(const TCalcInput& input, const TAstroTr& options, const std::vector<TBody>& bodies) {
+  struct TGroup {
+    TTheorySpan Span;
+    QStringList Names;
+  };
+  std::vector<TGroup> groups;
+  for (TBody body : bodies) {
+    const TTheorySpan span = TheorySpanOf(options.TheoryPlanet, options.TheoryMoon, body);
+    if (span.Contains(input.StartJD) && span.Contains(input.EndJD)) continue;
+    // The twilights are the Sun's place.
+    const TBody named = (body >= obCivilTwilight && body <= obAstroTwilight) ? obSun : body;
+    const QString name = QString::fromStdString(BodyName(named));
+    TGroup* group = nullptr;
+    for (TGroup& g : groups)
+      if (g.Span.Theory == span.Theory && g.Span.FirstJd == span.FirstJd && g.Span.EndJd == span.EndJd) group = &g;
+    if (group == nullptr) {
+      groups.push_back({span, {}});
+      group = &groups.back();
+    }
+    if (!group->Names.contains(name)) group->Names << name;
+  }
+  if (groups.empty()) return {};
+  QStringList lines;
+  for (const TGroup& g : groups) {
+    const QString theory = g.Span.Theory == "Montenbruck-Pfleger" ? QStringLiteral("Монтенбрука и Пфлегера")
+                                                                   : QString::fromStdString(g.Span.Theory);
+    const QString first = QString::number(g.Span.FirstYear);
+    const QString end = (g.Span.FirstYear < 0 ? QStringLiteral("+") : QString()) + QString::number(g.Span.EndYear);
+    lines << QStringLiteral("Внимание: момент вне %1...%2 гг., на которых построена теория %3 (%4); "
+                            "положения за этими пределами - экстраполяция, их точность неизвестна.")
+                 .arg(first, end, theory, g.Names.join(QStringLiteral(", ")));
+  }
+  lines << QString();
+  return lines;
 }
 
 bool CheckFixedDeltaT(const QString& text) {

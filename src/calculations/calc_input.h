@@ -7,6 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
+#include "core/bodies.h"
+#include "theories/service/astro_options.h"
+
 // Julian days here are of local midnight (StartDate, EndDate) or in UT
 // (StartJD, EndJD); times are fractions of a day.
 struct TCalcInput {
@@ -58,7 +63,13 @@ bool CheckFixedDeltaT(const QString& text);
 // otherwise the fixed number from the window.
 double CalcDeltaT(bool automatic, double fixedSeconds, double jd);
 
-// The lines a report starts with when its start or end lies outside the
-// years the theories were fitted over (-4000 .. +8000): a warning that the
-// positions there are extrapolations, and an empty line; none otherwise.
-QStringList FarMomentLines(const TCalcInput& input);
+// The bodies of the reports that show every body: the Sun, the Moon,
+// Mercury .. Pluto.
+std::vector<TBody> AllReportBodies();
+
+// The lines a report of these bodies starts with when its start or end lies
+// outside the years the theory of one of them was fitted over (each
+// theory's own span, TheorySpanOf): for each theory and span a warning that
+// names it with its years and bodies and says that the positions there are
+// extrapolations, then an empty line; none when every body is inside.
+QStringList FarMomentLines(const TCalcInput& input, const TAstroTr& options, const std::vector<TBody>& bodies);

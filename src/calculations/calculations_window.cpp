@@ -434,13 +434,13 @@ QString TForm7::TimeZoneText() const { return ::TimeZoneText(Input.TimeZone); }
 
 bool TForm7::WithWeekday() const { return CheckBox2->isChecked(); }
 
-void TForm7::ClearOutput(bool bothScrollBars) {
+void TForm7::ClearOutput(bool bothScrollBars, const std::vector<TBody>& bodies) {
   ReportLines.clear();
   Memo1->clear();
   Memo1->setLineWrapMode(bothScrollBars ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
   Memo1->setHorizontalScrollBarPolicy(bothScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
   // Far outside the theories' years the report still runs, but says so.
-  for (const QString& s : FarMomentLines(Input)) MemoAdd(s);
+  for (const QString& s : FarMomentLines(Input, AstroTr, bodies)) MemoAdd(s);
 }
 
 TReportSink TForm7::Sink() {
@@ -455,7 +455,7 @@ void TForm7::RunCoordinatesReport(bool now) {
   if (Running || !Test()) return;
   TRunGuard running(*this);
   if (now) UsePresentMoment(Input, Now(), Context.UTC);
-  ClearOutput(false);
+  ClearOutput(false, AllReportBodies());
   TCoordinatesReportInput in;
   in.Input = Input;
   in.Options = AstroTr;
@@ -484,7 +484,7 @@ void TForm7::N113Click() {
     Memo1->setPlainText(QStringLiteral("Ой! Нет такого объекта в базе: ") + res.Name);
     return;
   }
-  ClearOutput(true);
+  ClearOutput(true, {object.Body});
   TCoordinatesSpanInput in;
   in.Input = Input;
   in.Options = AstroTr;
@@ -510,12 +510,14 @@ void TForm7::N12Click() {
     ErrorBox(QStringLiteral("Сбой программы!\r\n\r\nИмя объекта неверно!\r\n\r\nТекущие переменные:\r\nnam = ") + nam);
     return;
   }
-  ClearOutput(false);
+  ClearOutput(false, {object.Body});
   TRiseSetReportInput in;
   in.Input = Input;
   in.Options = AstroTr;
   in.Object = object;
   in.Mode = mode;
+  in.AutoDeltaT = CheckBox1->isChecked();
+  in.FixedDeltaT = ReadReal(Edit2->text());
   in.WithWeekday = WithWeekday();
   BuildRiseSetReport(in, Sink());
   MemoSave(kRiseSetReportTitle);
@@ -525,7 +527,7 @@ void TForm7::N13Click() {
   if (Running || !Test()) return;
   TRunGuard running(*this);
   const unsigned phases = OpenForm9();
-  ClearOutput(false);
+  ClearOutput(false, {obSun, obMoon});
   if (phases == 0) {
     Memo1->setPlainText(QStringLiteral("Не выбраны фазы Луны!"));
     return;
@@ -535,6 +537,8 @@ void TForm7::N13Click() {
   in.TheoryPlanet = AstroTr.TheoryPlanet;
   in.TheoryMoon = AstroTr.TheoryMoon;
   in.Phases = phases;
+  in.AutoDeltaT = CheckBox1->isChecked();
+  in.FixedDeltaT = ReadReal(Edit2->text());
   in.WithWeekday = WithWeekday();
   BuildMoonPhasesReport(in, Sink());
   MemoSave(kMoonPhasesReportTitle);
@@ -548,7 +552,7 @@ void TForm7::N14Click() {
   TBody body = obSun;
   int planet = 0;
   if (!BodyFromName(res.Name.toStdString(), body, planet)) return;
-  ClearOutput(true);
+  ClearOutput(true, {body});
   TPerihelionReportInput in;
   in.Input = Input;
   in.Options = AstroTr;
@@ -567,7 +571,7 @@ void TForm7::N16Click() {
   TBody body = obSun;
   int planet = 0;
   if (nam.isEmpty() || !BodyFromName(nam.toStdString(), body, planet)) return;
-  ClearOutput(false);
+  ClearOutput(false, {body});
   TDeclinationReportInput in;
   in.Input = Input;
   in.Options = AstroTr;
@@ -583,7 +587,7 @@ void TForm7::RunElongationReport(bool now) {
   if (Running || !Test()) return;
   TRunGuard running(*this);
   if (now) UsePresentMoment(Input, Now(), Context.UTC);
-  ClearOutput(false);
+  ClearOutput(false, AllReportBodies());
   TElongationReportInput in;
   in.Input = Input;
   in.Options = AstroTr;
@@ -606,7 +610,7 @@ void TForm7::N153Click() {
   TBody body = obSun;
   int planet = 0;
   if (!BodyFromName(res.Name.toStdString(), body, planet)) return;
-  ClearOutput(false);
+  ClearOutput(false, {obSun, body});
   TElongationSpanInput in;
   in.Input = Input;
   in.Options = AstroTr;
@@ -622,7 +626,7 @@ void TForm7::N153Click() {
 void TForm7::N154Click() {
   if (Running || !Test()) return;
   TRunGuard running(*this);
-  ClearOutput(false);
+  ClearOutput(false, {obSun, obMercury, obVenus, obMars, obJupiter, obSaturn, obUranus, obNeptune, obPluto});
   TConfigurationsReportInput in;
   in.Input = Input;
   in.Options = AstroTr;
@@ -640,7 +644,7 @@ void TForm7::N17Click() {
   if (!AskComparison(TheoryComparisonQuestion())) return;
   const QString nam = ChooseComparisonObject(TheoryComparisonObjectNames());
   if (nam.isEmpty()) return;
-  ClearOutput(false);
+  ClearOutput(false, AllReportBodies());
   TTheoryComparisonInput in;
   in.Input = Input;
   in.WithWeekday = WithWeekday();

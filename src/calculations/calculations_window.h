@@ -172,7 +172,8 @@ class TForm7 : public QDialog {
   void BuildMenu();
   // Places the input controls; returns the right edge of the widest row.
   int LayOutRows();
-  void ClearOutput(bool bothScrollBars);
+  // bodies: those the report shows, for the warning of the theories' years.
+  void ClearOutput(bool bothScrollBars, const std::vector<TBody>& bodies);
   TReportSink Sink();
   bool WithWeekday() const;
   void RunCoordinatesReport(bool now);

@@ -25,10 +25,16 @@ QStringList BuildDeclinationReport(const TDeclinationReportInput& in, const TRep
   add(ObjectLine(QString::fromStdString(BodyName(in.Body))));
   add(QString());
 
+  // Geocentric, whatever the window's parallax option: the topocentric
+  // declination wobbles with the Earth's rotation (by up to a degree for the
+  // Moon), and a daily sampling of it finds extremes that move with the
+  // hour the span starts at.
+  TAstroTr options = in.Options;
+  options.Parallax = false;
   const double deltaT = CalcDeltaT(in.AutoDeltaT, in.FixedDeltaT, c.StartJD);
   const auto declinationAt = [&](double jd) {
     TVector3 helio, geo, horizon;
-    ComputeObjectCoordinates(in.Options, in.Body, c.Latitude, c.Longitude, deltaT, jd, jd, helio, geo, horizon);
+    ComputeObjectCoordinates(options, in.Body, c.Latitude, c.Longitude, deltaT, jd, jd, helio, geo, horizon);
     return geo.theta;
   };
   const TRealFunction declination(declinationAt);

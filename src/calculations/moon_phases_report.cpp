@@ -53,8 +53,9 @@ QStringList BuildMoonPhasesReport(const TMoonPhasesReportInput& in, const TRepor
   // One step per phase, a quarter of the synodic month apart.
   TLongRunGuard guard(sink, guess, c.EndDate, 29.530588853 / 4);
   long long done = 0;
+  const TDeltaTChoice deltaT{in.AutoDeltaT, in.FixedDeltaT};
   do {
-    const TMoonPhase found = FindMoonPhase(in.TheoryPlanet, in.TheoryMoon, phase, guess);
+    const TMoonPhase found = FindMoonPhase(in.TheoryPlanet, in.TheoryMoon, phase, guess, deltaT);
     const double local = found.Jd + c.TimeZone / 24;
     guess = local;
     if (local >= from && local <= to && (in.Phases & (1u << phase)) != 0) {
@@ -62,7 +63,7 @@ QStringList BuildMoonPhasesReport(const TMoonPhasesReportInput& in, const TRepor
       // The kind comes from the shadow geometry at the phase, not from the
       // Moon's latitude alone; the phase moment is UT, the theories run on
       // dynamical time.
-      const std::string_view eclipse = EclipseKindAt(in.TheoryMoon, phase, found.Jd + DeltaTAt(found.Jd) / 86400.0);
+      const std::string_view eclipse = EclipseKindAt(in.TheoryMoon, phase, found.Jd + deltaT.At(found.Jd) / 86400.0);
       const QString eclipseText =
           eclipse.empty() ? QString()
                           : EclipseText(QString::fromUtf8(eclipse.data(), static_cast<qsizetype>(eclipse.size())));

@@ -31,6 +31,8 @@ struct TMoonPhasesReportInput {
   TTheoryPlanet TheoryPlanet = tpMP;  // the Sun's theory
   TTheoryMoon TheoryMoon = tmMP;
   unsigned Phases = 15;  // selection bits
+  bool AutoDeltaT = true;  // Delta T of each moment from the table, else FixedDeltaT
+  double FixedDeltaT = 0;  // seconds
   bool WithWeekday = false;
 };
 

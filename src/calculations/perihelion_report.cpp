@@ -1,6 +1,8 @@
 #include "calculations/perihelion_report.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <vector>
 
 #include "calculations/long_run_guard.h"
@@ -59,6 +61,39 @@ double MeanOfPresent(const std::vector<double>& list) {
 
 }  // namespace
 
+double ApsisWindowDays(TBody body) {
+  // Sidereal periods (days); the Moon's anomalistic month.
+  double period = 365.256;
+  switch (body) {
+    case obMoon: period = 27.5546; break;
+    case obMercury: period = 87.969; break;
+    case obVenus: period = 224.701; break;
+    case obMars: period = 686.980; break;
+    case obJupiter: period = 4332.59; break;
+    case obSaturn: period = 10759.2; break;
+    case obUranus: period = 30688.5; break;
+    case obNeptune: period = 60182.0; break;
+    case obPluto: period = 90560.0; break;
+    default: break;
+  }
+  return period / 4;
+}
+
+bool IsApsis(const std::function<double(double)>& distance, double jd, double value, bool minimum,
+             double windowDays) {
+  // Sixteen samples on either side: the basin of a true apsis (where r
+  // passes a wiggle's value) is several times wider than that step for every
+  // body (Neptune: some 15 years against 2.6).
+  constexpr int kSamples = 16;
+  const double tolerance = 1e-12 * std::fabs(value);
+  for (int i = -kSamples; i <= kSamples; ++i) {
+    if (i == 0) continue;
+    const double d = distance(jd + windowDays * i / kSamples);
+    if (minimum ? d < value - tolerance : d > value + tolerance) return false;
+  }
+  return true;
+}
+
 QStringList PerihelionObjectNames() {
   QStringList names;
   for (int b = obMoon; b <= obPluto; ++b) names << QString::fromStdString(BodyName(static_cast<TBody>(b)));
@@ -112,6 +147,10 @@ QStringList BuildPerihelionReport(const TPerihelionReportInput& in, const TRepor
   const TRealFunction distance(distanceAt);
   // The search stops here when it still lacks a second extreme.
   const double giveUp = std::max(c.StartJD, c.EndJD) + kPerihelionSearchYears * 365.25;
+  // A least or greatest distance is an apsis only when it is the extreme of
+  // a quarter of the body's period on either side: the perturbations make
+  // r wiggle near an outer planet's apsis, or wherever dr/dt is small.
+  const double window = ApsisWindowDays(body);
   double tm = c.StartJD - 1, t0 = c.StartJD;
   double fm = distance(tm), f0 = distance(t0);
   int printed = 0;
@@ -127,6 +166,10 @@ QStringList BuildPerihelionReport(const TPerihelionReportInput& in, const TRepor
       const TSearchResult x = RefineExtremum(distance, tm, fm, t0, f0, tp, fp);
       skip = true;
       if (x.x < c.StartJD || (x.x > c.EndJD && printed >= 2)) {
+        skip = false;
+      } else if ((x.kind == kSearchMinimum || x.kind == kSearchMaximum) &&
+                 !IsApsis(distanceAt, x.x, x.value, x.kind == kSearchMinimum, window)) {
+        // A wiggle of the perturbations, not an apsis.
         skip = false;
       } else {
         QString label(10, u' ');

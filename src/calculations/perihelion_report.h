@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "calculations/calc_input.h"
@@ -59,6 +60,16 @@ struct TPerihelionRow {
   double Eccentricity = 0;
   double MeanDistance = 0;
 };
+
+// Half the window (days) over which a least or greatest distance of the body
+// must be the extreme to count as an apsis: a quarter of its orbital period
+// (for the Moon of the anomalistic month).
+double ApsisWindowDays(TBody body);
+
+// True when value, the distance at jd (a refined minimum when minimum, else a
+// maximum), is not passed by the distance anywhere within windowDays of jd.
+bool IsApsis(const std::function<double(double)>& distance, double jd, double value, bool minimum,
+             double windowDays);
 
 // The report's lines; empty when Res.Name is not a body of the table.  At
 // least two extremes are printed, past the end of the span when needed.

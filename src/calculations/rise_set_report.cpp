@@ -37,10 +37,11 @@ QStringList BuildRiseSetReport(const TRiseSetReportInput& in, const TReportSink&
   // A span of centuries asks, after five seconds, whether to go on.
   TLongRunGuard guard(sink, first, last, 1);
   long long done = 0;
+  const TDeltaTChoice deltaT{in.AutoDeltaT, in.FixedDeltaT};
   for (double k = first; k <= last; k += 1) {
     const double jd0 = k - 0.5 - in.Input.TimeZone / 24;
     const TDailyEvents e = DailyEventsOfBody(in.Options, in.Object.Body, in.Object.StarDec, in.Object.StarRA,
-                                             in.Input.Latitude, in.Input.Longitude, jd0);
+                                             in.Input.Latitude, in.Input.Longitude, jd0, deltaT);
     if (days) days->push_back({k, e});
     add(JulianDateText(k, QString(), false, in.WithWeekday) + QStringLiteral("  ") + EventCells(in.Mode, 12, e));
     if (!SinkProcessEvents(sink)) break;

@@ -22,6 +22,8 @@ struct TRiseSetReportInput {
   TAstroTr Options;  // only the theories matter here
   TReportObject Object;
   TEventTableMode Mode = etmCulmination;
+  bool AutoDeltaT = true;  // Delta T of each moment from the table, else FixedDeltaT
+  double FixedDeltaT = 0;  // seconds
   bool WithWeekday = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,19 @@
 namespace {
 
 const char* const kSuffix[10] = {"", "mer", "ven", "emb", "mar", "jup", "sat", "ura", "nep", ""};
+
+// VSOP87B and VSOP87D give the longitude, latitude and radius vector with
+// their rates (rad/day, au/day): the velocity projected on X, Y, Z (au/day)
+// that the lines "Vx, Vy, Vz" print.
+TVector3 WithRectangularVelocity(TVector3 v) {
+  const double L = v.phi, B = v.theta, R = v.r;
+  const double dL = v.vx, dB = v.vy, dR = v.vz;
+  const double cL = std::cos(L), sL = std::sin(L), cB = std::cos(B), sB = std::sin(B);
+  v.vx = dR * cB * cL - R * sB * cL * dB - R * cB * sL * dL;
+  v.vy = dR * cB * sL - R * sB * sL * dB + R * cB * cL * dL;
+  v.vz = dR * sB + R * cB * dB;
+  return v;
+}
 
 QString WithSeparator(const QString& folder) {
   if (folder.isEmpty() || folder.endsWith(u'/') || folder.endsWith(u'\\')) return folder;
@@ -134,12 +148,14 @@ class TBuilder {
     if (n == 9) {
       Add(QString());
       Add(QStringLiteral("Теория Pluto95:"));
-      Add(QStringLiteral("Гелиоцентрические эклиптические координаты на эпоху J2000:"));
       double eq = 0;
-      // The theory's own frame (mean equator J2000, with the velocity), under
-      // the heading the program has always printed; the note below says so.
-      const TVector3 v = Pluto95Compute(jd_, false, eq);
-      Add(RecordText(v, true));
+      // The theory's own frame (mean equator J2000, with the velocity), then
+      // turned to the ecliptic J2000, which the ecliptic precession carries on.
+      Add(QStringLiteral("Гелиоцентрические экваториальные координаты на эпоху J2000:"));
+      Add(RecordText(Pluto95Compute(jd_, false, eq), true));
+      const TVector3 v = Pluto95Compute(jd_, true, eq);
+      Add(QStringLiteral("Перерасчет на гелиоцентрические эклиптические координаты на эпоху J2000:"));
+      Add(RecordText(v, false));
       Precessed(precessed, v);
       Add(QStringLiteral("--- Увы! Эта теория имеет расхождения! ---"));
     } else {
@@ -172,7 +188,8 @@ class TBuilder {
         Add(j2000 ? QStringLiteral("Гелиоцентрические эклиптические координаты на эпоху J2000:")
             : letter == 'E' ? QStringLiteral("Барицентрические эклиптические координаты на эпоху J2000:")
                             : QStringLiteral("Гелиоцентрические эклиптические координаты на текущую эпоху:"));
-        const TVector3 v = Vsop87EvaluateFile(path.toStdString(), jd_, eq);
+        const TVector3 raw = Vsop87EvaluateFile(path.toStdString(), jd_, eq);
+        const TVector3 v = (letter == 'B' || letter == 'D') ? WithRectangularVelocity(raw) : raw;
         Add(RecordText(v, true));
         if (j2000) Precessed(precessed, v);
       }
@@ -271,7 +288,8 @@ QStringList BuildTheoryComparisonReport(const TTheoryComparisonInput& in, const 
   b.Add(QString());
   for (const char* s :
        {"X, Y, Z - текущие декартовые (прямоугольные) координаты объекта, а.е. (для Луны - км)",
-        "Vx, Vy, Vz - проекции скоростей на их оси, а.е./день",
+        "Vx, Vy, Vz - проекции скоростей на их оси, а.е./день (для VSOP87B и VSOP87D пересчитаны из "
+        "скоростей изменения долготы, широты и радиуса-вектора)",
         "Ra - прямое восхождение (для Луны и Солнца); гелиоцентрическая долгота (для планет)",
         "Dec - склонение (для Луны и Солнца); гелиоцентрическая широта (для планет)",
         "R - радиус-вектор, расстояние до объекта, а.е. (для Луны - км)", "a - большая полуось, а.е.",

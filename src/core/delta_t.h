@@ -56,3 +56,12 @@ double DeltaTForYear(double year);
 // Delta T in seconds for a Julian day: the calendar date of jd (time of day
 // dropped) as a decimal year.  0 for years outside 1..9999.
 double DeltaTAt(double jd);
+
+// The Delta T a computation runs on: the table's value at each moment, or
+// the one number the user fixed.
+struct TDeltaTChoice {
+  bool Automatic = true;
+  double FixedSeconds = 0.0;  // seconds, used when not Automatic
+  // Delta T in seconds at jd (UT).
+  double At(double jd) const { return Automatic ? DeltaTAt(jd) : FixedSeconds; }
+};

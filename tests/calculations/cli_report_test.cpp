@@ -14,10 +14,14 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <ostream>
+#include <sstream>
+#include <vector>
 #include <numbers>
 #include <string>
 
@@ -51,8 +55,11 @@ struct TRun {
 // Runs the program in the Russian locale the window is written for, with the
 // five-second guard of the stepping reports on a clock ten times fast.
 TRun RunCli(const std::string& args) {
-  const std::string errFile = std::string(NOCTURNIA_CALC_WORK_DIR) + "/stderr-" +
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+  // A parameterised test's name holds a "/".
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  for (char& ch : name)
+    if (ch == '/') ch = '_';
+  const std::string errFile = std::string(NOCTURNIA_CALC_WORK_DIR) + "/stderr-" + name + ".txt";
   const std::string cmd =
       std::string("LC_ALL=ru_RU.UTF-8 NOCTURNIA_TEST_CLOCK_RATE=10 \"") + NOCTURNIA_CLI + "\" " + args + " 2>\"" +
       errFile + "\"";
@@ -774,5 +781,98 @@ TEST_F(CliReport, CsvDatesBeforeTheReformAreGregorian) {
   ASSERT_EQ(text.status, 0) << text.err.toStdString();
   EXPECT_TRUE(text.out.contains(QRegularExpression(u"Новолуние +09\\.01\\.1000 "_s))) << text.out.toStdString();
 }
+
+// The Delta T typed on the command line runs the phase and rise/set
+// searches.  A phase is found at one moment of TT, so its UT moves by the
+// difference of the typed values; the Moon's rise and set against
+// tests/data/reference/moonrise_delta_t.txt (ERFA and ELP82B with that
+// Delta T).  The program folder's table says 69 s throughout.
+// A number of the reference files, whatever the C library's locale.
+double RefNumber(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '+')) ++i;
+  double v = 0;
+  std::from_chars(text.data() + i, text.data() + text.size(), v);
+  return v;
+}
+
+struct TCliDeltaTCase {
+  const char* Name;
+  const char* Args;    // the report, place and span
+  double DeltaT;       // seconds, typed
+  double ShiftFromZero;  // expected UT(0) - UT(DeltaT), seconds, for phases; NaN: compare with the reference
+};
+void PrintTo(const TCliDeltaTCase& c, std::ostream* os) { *os << c.Name; }
+
+class CliTypedDeltaT : public CliReport, public ::testing::WithParamInterface<TCliDeltaTCase> {};
+
+std::vector<QDateTime> CsvTimes(const QString& csv, int column) {
+  std::vector<QDateTime> out;
+  const QStringList rows = csv.split(u'\n', Qt::SkipEmptyParts);
+  for (qsizetype i = 1; i < rows.size(); ++i) {
+    const QDateTime t = QDateTime::fromString(rows[i].section(u',', column, column), Qt::ISODate);
+    if (t.isValid()) out.push_back(t);
+  }
+  return out;
+}
+
+TEST_P(CliTypedDeltaT, SearchesRunOnIt) {
+  const TCliDeltaTCase& c = GetParam();
+  const std::string elp = " --moon-theory elp82b --theory-folder elp82b=" NOCTURNIA_TEST_DATA "/theories/elp82b";
+  const auto run = [&](double dt) {
+    const TRun r = RunCli(std::string("report ") + c.Args + elp + " --format csv --delta-t " + std::to_string(dt) + Folder());
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    return r.out;
+  };
+  if (!std::isnan(c.ShiftFromZero)) {
+    const std::vector<QDateTime> zero = CsvTimes(run(0), 0), typed = CsvTimes(run(c.DeltaT), 0);
+    ASSERT_EQ(zero.size(), typed.size());
+    ASSERT_GE(zero.size(), 3u);
+    for (std::size_t i = 0; i < zero.size(); ++i)
+      EXPECT_NEAR(static_cast<double>(typed[i].secsTo(zero[i])), c.ShiftFromZero, 2.0) << i;
+    return;
+  }
+  const QString out = run(c.DeltaT);
+  int compared = 0;
+  std::ifstream in(NOCTURNIA_TEST_DATA "/reference/moonrise_delta_t.txt");
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream w(line);
+    std::string tag, place, date, rise, set;
+    double dt = 0, lat = 0, lon = 0, zone = 0;
+    if (!(w >> tag >> dt >> place >> place >> lat >> lon >> zone >> date >> rise >> set) || tag != "DT" ||
+        dt != c.DeltaT || date.rfind("2025-01-", 0) != 0)
+      continue;
+    for (const auto& [event, ref] : {std::pair{"rise", rise}, std::pair{"set", set}}) {
+      if (ref == "-") continue;
+      const QRegularExpression row(QString::fromStdString("^" + date + "," + event + ",([^,]+),"),
+                                   QRegularExpression::MultilineOption);
+      const QRegularExpressionMatch m = row.match(out);
+      ASSERT_TRUE(m.hasMatch()) << date << " " << event;
+      const QDateTime t = QDateTime::fromString(m.captured(1), Qt::ISODate);
+      const double jd = static_cast<double>(t.toSecsSinceEpoch()) / 86400.0 + 2440587.5;
+      // The printed time is cut to the second.
+      EXPECT_NEAR((jd - RefNumber(ref)) * 86400.0, -0.5, 5.0) << date << " " << event;
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, CliTypedDeltaT,
+    ::testing::Values(
+        TCliDeltaTCase{"PhasesOf2100By100s", "moon-phases --lat 51.48 --lon 0 --utc 0 --start 01.01.2100 --end 31.01.2100",
+                       100, 100},
+        TCliDeltaTCase{"PhasesOf2100By1000s",
+                       "moon-phases --lat 51.48 --lon 0 --utc 0 --start 01.01.2100 --end 31.01.2100", 1000, 1000},
+        TCliDeltaTCase{"PhasesOf2025ByMinus300s",
+                       "moon-phases --lat 51.48 --lon 0 --utc 0 --start 01.01.2025 --end 31.01.2025", -300, -300},
+        TCliDeltaTCase{"MoonriseMoscowAt1000s",
+                       "rise-set --object moon --lat 55.75 --lon 37.6166666667 --utc 3 --start 01.01.2025 --end 31.01.2025",
+                       1000, std::nan("")},
+        TCliDeltaTCase{"MoonriseMoscowAt3000s",
+                       "rise-set --object moon --lat 55.75 --lon 37.6166666667 --utc 3 --start 01.01.2025 --end 31.01.2025",
+                       3000, std::nan("")}),
+    [](const ::testing::TestParamInfo<TCliDeltaTCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace

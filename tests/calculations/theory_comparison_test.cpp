@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <ostream>
+#include <vector>
+
 #include "calc_test_support.h"
 #include "calculations/theory_comparison_report.h"
 
@@ -171,6 +175,107 @@ TEST(TheoryComparison, UnknownObject) {
   EXPECT_EQ(lines, QStringList{QStringLiteral("Ой! Нет такого объекта в базе: Вулкан")});
   EXPECT_EQ(TheoryComparisonObjectNames().size(), 12);
   EXPECT_EQ(TheoryComparisonObjectNames().front(), kAllObjects);
+}
+
+}  // namespace
+
+namespace {
+
+// The published VSOP87A file of a planet summed term by term, with the
+// derivative: X, Y, Z (au) and their rates (au/day), ecliptic J2000.0.
+void Vsop87AState(const QString& path, double jd, double xyz[3], double v[3]) {
+  QFile f(path);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+  const double t = (jd - 2451545.0) / 365250.0;
+  for (int k = 0; k < 3; ++k) xyz[k] = v[k] = 0;
+  int variable = 0, power = 0;
+  while (!f.atEnd()) {
+    const QString line = QString::fromLatin1(f.readLine());
+    if (line.startsWith(QStringLiteral(" VSOP87"))) {
+      variable = line.mid(line.indexOf(QStringLiteral("VARIABLE")) + 8).trimmed().section(u' ', 0, 0).toInt();
+      power = line.mid(line.indexOf(QStringLiteral("*T**")) + 4).section(u' ', 0, 0).toInt();
+      continue;
+    }
+    const QStringList w = line.simplified().split(u' ');
+    if (w.size() < 3 || variable < 1 || variable > 3) continue;
+    const double A = w[w.size() - 3].toDouble(), B = w[w.size() - 2].toDouble(), C = w[w.size() - 1].toDouble();
+    const double tp = std::pow(t, power);
+    xyz[variable - 1] += tp * A * std::cos(B + C * t);
+    const double dtp = power == 0 ? 0.0 : power * std::pow(t, power - 1);
+    v[variable - 1] += (dtp * A * std::cos(B + C * t) - tp * A * C * std::sin(B + C * t)) / 365250.0;
+  }
+}
+
+// The velocity lines "Vx = ..", "Vy = ..", "Vz = .." of a record text.
+std::vector<double> VelocityNumbers(const QString& record) {
+  std::vector<double> out;
+  for (const QString& line : record.split(QStringLiteral("\r\n"))) {
+    if (!line.startsWith(u'V')) continue;
+    QString v = line.mid(line.indexOf(u'=') + 1).trimmed();
+    out.push_back(v.replace(u',', u'.').toDouble());
+  }
+  return out;
+}
+
+struct TVelocityCase {
+  const char* Name;
+  const char* Body;    // the report's name
+  const char* Suffix;  // of the VSOP87 files
+  double Jd;
+};
+void PrintTo(const TVelocityCase& c, std::ostream* os) { *os << c.Name; }
+
+class SphericalVersionsVelocity : public ::testing::TestWithParam<TVelocityCase> {};
+
+// Under VSOP87B the lines "Vx, Vy, Vz" hold the velocity on the axes of the
+// J2000 ecliptic in au/day, as the legend says, not dL/dt, dB/dt, dR/dt.
+TEST_P(SphericalVersionsVelocity, Vsop87BVelocityIsVsop87AVelocity) {
+  const TVelocityCase& c = GetParam();
+  const QStringList lines =
+      BuildTheoryComparisonReport(At(c.Jd, QString::fromUtf8(c.Body), kData + QStringLiteral("/vsop87"), QString()));
+  const qsizetype b = lines.indexOf(QStringLiteral("Теория VSOP87B:"));
+  ASSERT_GE(b, 0);
+  const std::vector<double> got = VelocityNumbers(lines[b + 2]);
+  ASSERT_EQ(got.size(), 3u);
+  double xyz[3], v[3];
+  Vsop87AState(kData + QStringLiteral("/vsop87/VSOP87A.") + QString::fromLatin1(c.Suffix), c.Jd, xyz, v);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[k], v[k], 1e-8) << "axis " << k;
+  EXPECT_TRUE(lines.contains(QStringLiteral(
+      "Vx, Vy, Vz - проекции скоростей на их оси, а.е./день (для VSOP87B и VSOP87D пересчитаны из скоростей "
+      "изменения долготы, широты и радиуса-вектора)")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Planets, SphericalVersionsVelocity,
+                         ::testing::Values(TVelocityCase{"MercuryAtJ2000", "Меркурий", "mer", 2451545.0},
+                                           TVelocityCase{"Venus2025", "Венера", "ven", 2460676.5},
+                                           TVelocityCase{"Mars1950", "Марс", "mar", 2433282.5},
+                                           TVelocityCase{"Jupiter2100", "Юпитер", "jup", 2488069.5},
+                                           TVelocityCase{"Neptune1900", "Нептун", "nep", 2415020.5}),
+                         [](const ::testing::TestParamInfo<TVelocityCase>& info) { return std::string(info.param.Name); });
+
+// Pluto95 gives the mean equator and equinox J2000: printed under that
+// heading, then turned to the ecliptic J2000 under its own.  The numbers are
+// the authors' test value of 4 January 2000, 18 h (section 4 of pluto.txt).
+TEST(TheoryComparison, Pluto95UnderTheRightHeadings) {
+  const QStringList lines = BuildTheoryComparisonReport(At(2451548.25, QStringLiteral("Плутон"), QString(), QString()));
+  const qsizetype p = lines.indexOf(QStringLiteral("Теория Pluto95:"));
+  ASSERT_GE(p, 0);
+  EXPECT_EQ(lines[p + 1], QStringLiteral("Гелиоцентрические экваториальные координаты на эпоху J2000:"));
+  const std::vector<double> equ = RecordNumbers(lines[p + 2]);
+  const double X = -9.86615874601937, Y = -27.98285304568784, Z = -5.75779357947923;
+  ASSERT_GE(equ.size(), 3u);
+  EXPECT_NEAR(equ[0], X, 1e-9);
+  EXPECT_NEAR(equ[1], Y, 1e-9);
+  EXPECT_NEAR(equ[2], Z, 1e-9);
+  EXPECT_EQ(lines[p + 3], QStringLiteral("Перерасчет на гелиоцентрические эклиптические координаты на эпоху J2000:"));
+  const std::vector<double> ecl = RecordNumbers(lines[p + 4]);
+  // The J2000 obliquity of the IAU 1976 constants, 84381.448".
+  const double eps = 84381.448 / 3600.0 * 3.14159265358979323846 / 180.0;
+  ASSERT_GE(ecl.size(), 3u);
+  EXPECT_NEAR(ecl[0], X, 1e-9);
+  EXPECT_NEAR(ecl[1], std::cos(eps) * Y + std::sin(eps) * Z, 2e-6);
+  EXPECT_NEAR(ecl[2], -std::sin(eps) * Y + std::cos(eps) * Z, 2e-6);
+  EXPECT_EQ(lines[p + 5], QStringLiteral("Перерасчет на гелиоцентрические эклиптические координаты на текущую эпоху:"));
 }
 
 }  // namespace

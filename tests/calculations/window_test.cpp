@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <numbers>
+#include <ostream>
+#include <vector>
 
 #include "../dialogs/modal_driver.h"
 #include "calc_test_support.h"
@@ -233,6 +235,63 @@ TEST(Form7, MoonPhasesAndTheEmptyChoice) {
   in.WithWeekday = true;
   EXPECT_EQ(w.form.ReportLines, BuildMoonPhasesReport(in));
 }
+
+// The Delta T typed into the window runs the phase and rise/set searches:
+// a phase is found at one moment of dynamical time, so its UT moves by the
+// difference of the typed values.
+struct TWindowDeltaTCase {
+  const char* Name;
+  const char* Typed;
+  double Seconds;
+};
+void PrintTo(const TWindowDeltaTCase& c, std::ostream* os) { *os << c.Name; }
+
+class Form7TypedDeltaT : public ::testing::TestWithParam<TWindowDeltaTCase> {};
+
+TEST_P(Form7TypedDeltaT, PhasesAndRisingsRunOnIt) {
+  const TWindowDeltaTCase& c = GetParam();
+  const auto phases = [](const QString& typed) {
+    TWindow w;
+    w.form.MaskEdit5->setText(u"31.01.2025"_s);
+    w.form.CheckBox1->setChecked(false);
+    w.form.Edit2->setText(typed);
+    w.form.OpenForm9 = [] { return 15u; };
+    w.form.N13Click();
+    std::vector<QDateTime> times;
+    for (const QString& l : w.form.ReportLines) {
+      const QDateTime t = QDateTime::fromString(l.mid(20, 19), u"dd.MM.yyyy HH:mm:ss"_s);
+      if (t.isValid()) times.push_back(t);
+    }
+    return times;
+  };
+  const std::vector<QDateTime> zero = phases(u"0"_s), typed = phases(QString::fromUtf8(c.Typed));
+  ASSERT_EQ(zero.size(), typed.size());
+  ASSERT_GE(zero.size(), 4u);
+  for (std::size_t i = 0; i < zero.size(); ++i)
+    EXPECT_NEAR(static_cast<double>(typed[i].secsTo(zero[i])), c.Seconds, 2.0) << i;
+
+  TWindow w;
+  w.form.CheckBox1->setChecked(false);
+  w.form.Edit2->setText(QString::fromUtf8(c.Typed));
+  w.form.ChooseObject = [](const QStringList&) { return u"Луна"_s; };
+  w.form.N12Click();
+  TRiseSetReportInput in;
+  in.Input = MoscowInput(u"01.01.2025"_s, u"00:00:00"_s, u"07.01.2025"_s, u"00:00:00"_s);
+  ASSERT_TRUE(ResolveReportObject(u"Луна"_s, {}, in.Object));
+  in.AutoDeltaT = false;
+  in.FixedDeltaT = c.Seconds;
+  EXPECT_EQ(w.form.ReportLines, BuildRiseSetReport(in));
+  in.AutoDeltaT = true;
+  EXPECT_NE(w.form.ReportLines, BuildRiseSetReport(in));  // the table's Delta T gives other moments
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, Form7TypedDeltaT,
+                         ::testing::Values(TWindowDeltaTCase{"Hundred", "100", 100},
+                                           TWindowDeltaTCase{"Thousand", "1000", 1000},
+                                           TWindowDeltaTCase{"MinusFiveHundred", "-500", -500}),
+                         [](const ::testing::TestParamInfo<TWindowDeltaTCase>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 TEST(Form7, PerihelionAndDeclinationReports) {
   TWindow w;

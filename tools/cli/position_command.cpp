@@ -81,10 +81,12 @@ int RunPositionCommand(const std::vector<std::string>& args) {
   std::string out = "{\"body\": \"" + std::string(CliBodyAlias(body)) + "\"";
   out += ", \"jd\": " + JsonNumber(jd) + ", \"delta_t\": " + JsonNumber(deltaT);
   // Far outside the fitted years the numbers are finite but meaningless.
-  if (!WithinFittedYears(jd)) {
-    const char* const warning =
-        "the moment lies outside the years -4000..+8000 the theories were fitted over; the position is an "
-        "extrapolation";
+  const TTheorySpan span = TheorySpanOf(o.TheoryPlanet, o.TheoryMoon, body);
+  if (!span.Contains(jd)) {
+    const std::string warning = "the moment lies outside the years " + std::to_string(span.FirstYear) + ".." +
+                                (span.FirstYear < 0 ? "+" : "") + std::to_string(span.EndYear) + " the theory " +
+                                span.Theory + " was fitted over for " + CliBodyAlias(body) +
+                                "; the position is an extrapolation";
     std::cerr << "nocturnia-cli position: warning: " << warning << "\n";
     out += ", \"warning\": \"" + std::string(warning) + "\"";
   }

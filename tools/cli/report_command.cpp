@@ -259,7 +259,7 @@ int RunTheoryComparison(const std::vector<std::string>& args) {
   in.Input.EndJD = in.Input.StartJD;
   const QStringList lines = BuildTheoryComparisonReport(in);
   if (!CheckCliTheoryError()) return 1;
-  PrintReportLines(FarMomentLines(in.Input) + lines);
+  PrintReportLines(FarMomentLines(in.Input, TAstroTr{}, AllReportBodies()) + lines);
   return 0;
 }
 
@@ -341,6 +341,8 @@ int RunReportCommand(const std::vector<std::string>& args) {
     return stopped ? 2 : 0;
   };
   QStringList lines;
+  // The bodies whose theories' years the warning checks.
+  std::vector<TBody> bodies = AllReportBodies();
   if (kind == "rise-set") {
     const QStringList stars = LoadCliStarLines(folder);
     TRiseSetReportInput in;
@@ -348,12 +350,15 @@ int RunReportCommand(const std::vector<std::string>& args) {
     in.Options = options;
     in.Object = ParseObject(opt, RiseSetObjectNames(stars), stars);
     in.Mode = ParseMode(opt);
+    in.AutoDeltaT = autoDeltaT;
+    in.FixedDeltaT = fixedDeltaT;
     in.WithWeekday = weekday;
     // The search runs on UT and asks the theories for ET.
     LoadCliDeltaT(folder);
     if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Object.Body != obMoon, in.Object.Body == obMoon))
       return 1;
     std::vector<TRiseSetDay> days;
+    bodies = {in.Object.Body};
     lines = BuildRiseSetReport(in, sink, &days);
     if (csv) lines = RiseSetCsv(in, days);
   } else if (kind == "coordinates") {
@@ -394,6 +399,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Object.Body != obMoon, in.Object.Body == obMoon))
       return 1;
     std::vector<TCoordinatesSpanRow> rows;
+    bodies = {in.Object.Body};
     lines = BuildCoordinatesSpanReport(in, sink, &rows);
     if (csv) lines = CoordinatesSpanCsv(in, rows);
   } else if (kind == "perihelion") {
@@ -418,6 +424,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     if (!PrepareCliService(opt, options, folder, input.TimeZone, object.Body != obMoon, object.Body == obMoon))
       return 1;
     std::vector<TPerihelionRow> rows;
+    bodies = {object.Body};
     lines = BuildPerihelionReport(in, sink, &rows);
     if (csv) lines = PerihelionCsv(in, rows);
   } else if (kind == "declination") {
@@ -431,6 +438,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Body != obMoon, in.Body == obMoon)) return 1;
     std::vector<TDeclinationRow> rows;
+    bodies = {in.Body};
     lines = BuildDeclinationReport(in, sink, &rows);
     if (csv) lines = DeclinationCsv(in, rows);
   } else if (kind == "elongation") {
@@ -457,6 +465,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, true, object.Body == obMoon)) return 1;
     std::vector<TElongationSpanRow> rows;
+    bodies = {obSun, object.Body};
     lines = BuildElongationSpanReport(in, sink, &rows);
     if (csv) lines = ElongationSpanCsv(in, rows);
   } else if (kind == "configurations") {
@@ -470,6 +479,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
     if (!PrepareCliService(opt, options, folder, input.TimeZone, true, false)) return 1;
     std::vector<TConfigurationRow> rows;
+    bodies = {obSun, obMercury, obVenus, obMars, obJupiter, obSaturn, obUranus, obNeptune, obPluto};
     lines = BuildConfigurationsReport(in, sink, &rows);
     if (csv) lines = ConfigurationsCsv(in, rows);
   } else {
@@ -478,20 +488,26 @@ int RunReportCommand(const std::vector<std::string>& args) {
     in.TheoryPlanet = options.TheoryPlanet;
     in.TheoryMoon = options.TheoryMoon;
     in.Phases = ParsePhases(opt);
+    in.AutoDeltaT = autoDeltaT;
+    in.FixedDeltaT = fixedDeltaT;
     in.WithWeekday = weekday;
     // The search runs on UT and asks the theories for ET.
     LoadCliDeltaT(folder);
     if (!PrepareCliService(opt, options, folder, input.TimeZone, true, true)) return 1;
     std::vector<TMoonPhaseRow> rows;
+    bodies = {obSun, obMoon};
     lines = BuildMoonPhasesReport(in, sink, &rows);
     if (csv) lines = MoonPhasesCsv(in, rows);
   }
   if (!CheckCliTheoryError()) return 1;
   // As the window shows it: far outside the theories' years, a warning first.
-  if (!csv) lines = FarMomentLines(input) + lines;
-  else if (!FarMomentLines(input).isEmpty())
-    std::cerr << "nocturnia-cli report: warning: the span lies outside the years -4000..+8000 the theories were "
-                 "fitted over; the positions there are extrapolations\n";
+  const QStringList far = FarMomentLines(input, options, bodies);
+  if (!csv) {
+    lines = far + lines;
+  } else {
+    for (const QString& s : far)
+      if (!s.isEmpty()) std::cerr << "nocturnia-cli report: warning: " << s.toStdString() << "\n";
+  }
   PrintReportLines(lines);
   if (stopped) {
     std::cerr << "nocturnia-cli report: stopped, the whole report would take longer than --max-seconds "

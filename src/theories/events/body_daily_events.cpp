@@ -22,11 +22,11 @@ const TAstroTr& ApparentOfDate() {
 // time, referred to the equinox of the moment: the
 // hour angle is taken from the sidereal time of date, and a J2000.0 place
 // would shift every transit by about 3 s per year away from 2000.  The
-// searches' clock is UT; the theories run on ET = UT + Delta T of the
-// program's table.
+// searches' clock is UT; the theories run on ET = UT + Delta T (of the
+// program's table, or the one the user fixed).
 TVector3 BodyPosition(const void* context, double jd) {
   const TBodyEphemeris& b = *static_cast<const TBodyEphemeris*>(context);
-  const double jdE = jd + DeltaTAt(jd) / 86400.0;
+  const double jdE = jd + b.DeltaT.At(jd) / 86400.0;
   if (b.Body == obStar) return ApplyStarPlace(StarPlaceTransform(ApparentOfDate(), jdE), b.Direction);
   TVector3 geo;
   double frameJd = jdE;
@@ -34,7 +34,7 @@ TVector3 BodyPosition(const void* context, double jd) {
     MoonGeocentric(b.TheoryMoon, true, true, jdE, geo, frameJd);
   } else {
     TVector3 helio;
-    BodyGeocentric(b.TheoryPlanet, b.Version, true, true, jdE, b.Planet, 3, geo, helio, frameJd);
+    BodyGeocentric(b.TheoryPlanet, b.Version, true, true, jdE, b.Planet, 3, geo, helio, frameJd, b.TheoryMoon);
   }
   // The same one-day rule as the ephemeris service.
   if (std::fabs(frameJd - jdE) > 1.0) geo = PrecessVector(geo, psEquatorial, frameJd, jdE);
@@ -70,13 +70,15 @@ TAltitudeSample SinAltitude(TTheoryPlanet theoryPlanet, char version, TTheoryMoo
 }
 
 TDailyEvents DailyEvents(TTheoryPlanet theoryPlanet, char version, TTheoryMoon theoryMoon, TBody body,
-                         double starDec, double starRA, double lat, double lon, double jd0) {
+                         double starDec, double starRA, double lat, double lon, double jd0,
+                         const TDeltaTChoice& deltaT) {
   ClearUpperVectorState();
-  const TBodyEphemeris e = BodyEphemeris(theoryPlanet, version, theoryMoon, body, starDec, starRA);
+  TBodyEphemeris e = BodyEphemeris(theoryPlanet, version, theoryMoon, body, starDec, starRA);
+  e.DeltaT = deltaT;
   return DailyEvents(EquatorialSourceOf(e), AltitudeThreshold(body), lat, lon, jd0);
 }
 
 TDailyEvents DailyEventsOfBody(const TAstroTr& options, TBody body, double starDec, double starRA, double lat,
-                               double lon, double jd0) {
-  return DailyEvents(options.TheoryPlanet, 'C', options.TheoryMoon, body, starDec, starRA, lat, lon, jd0);
+                               double lon, double jd0, const TDeltaTChoice& deltaT) {
+  return DailyEvents(options.TheoryPlanet, 'C', options.TheoryMoon, body, starDec, starRA, lat, lon, jd0, deltaT);
 }

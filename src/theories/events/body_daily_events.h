@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/bodies.h"
+#include "core/delta_t.h"
 #include "core/event_search_daily.h"
 #include "core/vector3.h"
 #include "theories/service/astro_options.h"
@@ -17,6 +18,7 @@ struct TBodyEphemeris {
   TBody Body = obSun;
   int Planet = 0;        // PlanetNumber(Body)
   TVector3 Direction{};  // obStar: unit vector of (starRA, starDec), J2000.0
+  TDeltaTChoice DeltaT;  // ET = UT + Delta T: the table's or the user's
 };
 
 // theoryPlanet, version ('A' or 'C', VSOP87 only), theoryMoon: the theories;
@@ -31,7 +33,7 @@ TBodyEphemeris BodyEphemeris(TTheoryPlanet theoryPlanet, char version, TTheoryMo
 // moment (the J2000.0 frames of VSOP87 'A', VSOP2010, VSOP2013, Pluto95 and
 // ELP82B are precessed to it); au for the Sun and the planets, km for the
 // Moon.  The Julian day it is given is UT: the theories are evaluated at
-// ET = UT + DeltaTAt(UT).  A star is carried from the catalogue's J2000.0 to
+// ET = UT + the body's Delta T (DeltaTAt(UT) unless the user fixed one).  A star is carried from the catalogue's J2000.0 to
 // the true equinox of the moment with the annual aberration (StarPlace), a
 // unit vector.
 TEquatorialSource EquatorialSourceOf(const TBodyEphemeris& body);
@@ -48,9 +50,10 @@ TAltitudeSample SinAltitude(TTheoryPlanet theoryPlanet, char version, TTheoryMoo
 // the body at lat, lon (radians); the threshold is AltitudeThreshold(body).
 // Times are fractions of the day, altitudes radians (see TDailyEvents).
 TDailyEvents DailyEvents(TTheoryPlanet theoryPlanet, char version, TTheoryMoon theoryMoon, TBody body,
-                         double starDec, double starRA, double lat, double lon, double jd0);
+                         double starDec, double starRA, double lat, double lon, double jd0,
+                         const TDeltaTChoice& deltaT = {});
 
 // The same with the theories of an options record and version 'C' (what the
 // reports use; the record's other corrections do not apply to the search).
 TDailyEvents DailyEventsOfBody(const TAstroTr& options, TBody body, double starDec, double starRA, double lat,
-                               double lon, double jd0);
+                               double lon, double jd0, const TDeltaTChoice& deltaT = {});

@@ -23,6 +23,7 @@ constexpr double kMoonLightTimeDays = 1.4840e-5;
 struct TPhaseTheories {
   TTheoryPlanet Planet;
   TTheoryMoon Moon;
+  TDeltaTChoice DeltaT;
 };
 
 // The Moon on the ecliptic of its theory's frame (mean, no nutation).
@@ -35,28 +36,29 @@ TVector3 MoonEcliptic(TTheoryMoon theoryMoon, double jd, double& frameT) {
 }
 
 // The search runs on UT; the theories on ET = UT + Delta T.
-double EphemerisTime(double jdUt) { return jdUt + DeltaTAt(jdUt) / 86400.0; }
+double EphemerisTime(const TPhaseTheories& t, double jdUt) { return jdUt + t.DeltaT.At(jdUt) / 86400.0; }
 
 double ElongationOf(const void* context, double jd) {
   const TPhaseTheories& t = *static_cast<const TPhaseTheories*>(context);
-  return MoonSunElongation(t.Planet, t.Moon, EphemerisTime(jd));
+  return MoonSunElongation(t.Planet, t.Moon, EphemerisTime(t, jd));
 }
 
 double LatitudeOf(const void* context, double jd) {
-  return MoonEclipticLatitude(static_cast<const TPhaseTheories*>(context)->Moon, EphemerisTime(jd));
+  const TPhaseTheories& t = *static_cast<const TPhaseTheories*>(context);
+  return MoonEclipticLatitude(t.Moon, EphemerisTime(t, jd));
 }
 
 // The Sun's geocentric ecliptic longitude, mean equinox of date, with light
 // time and aberration: the series at T minus one au of light time, or a
 // file theory through the ephemeris service (its Sun is the negated Earth
 // with the light-time correction) turned to the ecliptic of date.
-double SunLongitude(TTheoryPlanet theoryPlanet, double jd) {
+double SunLongitude(TTheoryPlanet theoryPlanet, TTheoryMoon theoryMoon, double jd) {
   const double T = JulianCenturies(jd);
   const double series = SunPosition(T - kSunLightTimeCenturies).phi;
   if (theoryPlanet == tpMP || PlanetSlot(theoryPlanet) == nullptr) return series;
   TVector3 geo, helio;
   double frameJd = jd;
-  BodyGeocentric(theoryPlanet, 'C', false, true, jd, 0, 3, geo, helio, frameJd);
+  BodyGeocentric(theoryPlanet, 'C', false, true, jd, 0, 3, geo, helio, frameJd, theoryMoon);
   // A theory without its files gives no Earth (the error is reported
   // through the theories' error callback); the series keep the phases sound.
   if (!(geo.r > 0.5)) return series;
@@ -74,7 +76,7 @@ double MoonSunElongation(TTheoryPlanet theoryPlanet, TTheoryMoon theoryMoon, dou
   TVector3 moon = MoonEcliptic(theoryMoon, jd - kMoonLightTimeDays, frameT);
   // The series' Moon is already of date; ELP82B's is J2000.0.
   if (frameT != T) moon = MatVec(PrecessionMatrixEcl(frameT, T), moon);
-  return Modulo(moon.phi - SunLongitude(theoryPlanet, jd), kTwoPi);
+  return Modulo(moon.phi - SunLongitude(theoryPlanet, theoryMoon, jd), kTwoPi);
 }
 
 double MoonSunElongation(TTheoryMoon theoryMoon, double jd) { return MoonSunElongation(tpMP, theoryMoon, jd); }
@@ -84,9 +86,10 @@ double MoonEclipticLatitude(TTheoryMoon theoryMoon, double jd) {
   return MoonEcliptic(theoryMoon, jd, frameT).theta;
 }
 
-TMoonPhase FindMoonPhase(TTheoryPlanet theoryPlanet, TTheoryMoon theoryMoon, int phase, double jdGuess) {
+TMoonPhase FindMoonPhase(TTheoryPlanet theoryPlanet, TTheoryMoon theoryMoon, int phase, double jdGuess,
+                         const TDeltaTChoice& deltaT) {
   ClearUpperVectorState();
-  const TPhaseTheories theories{theoryPlanet, theoryMoon};
+  const TPhaseTheories theories{theoryPlanet, theoryMoon, deltaT};
   return FindMoonPhase(TMoonPhaseSource{&ElongationOf, &LatitudeOf, &theories}, phase, jdGuess);
 }
 

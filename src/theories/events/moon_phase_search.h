@@ -2,6 +2,7 @@
 // and the Sun of the planetary theory.
 #pragma once
 
+#include "core/delta_t.h"
 #include "core/event_search_moon.h"
 #include "theories/service/astro_options.h"
 
@@ -26,7 +27,9 @@ double MoonEclipticLatitude(TTheoryMoon theoryMoon, double jd);
 // at or after jdGuess (Julian day), with its eclipse label ("ЦСЗ", "ЧСЗ" for
 // a new Moon, "ПЛЗ", "ЧЛЗ", "П/тЛЗ" for a full Moon, or empty).  jdGuess
 // and the result's Jd: Julian days, UT; the search samples
-// MoonSunElongation and MoonEclipticLatitude at ET = UT + DeltaTAt(UT).
-TMoonPhase FindMoonPhase(TTheoryPlanet theoryPlanet, TTheoryMoon theoryMoon, int phase, double jdGuess);
+// MoonSunElongation and MoonEclipticLatitude at ET = UT + Delta T, with the
+// table's Delta T of each moment or the one the user fixed.
+TMoonPhase FindMoonPhase(TTheoryPlanet theoryPlanet, TTheoryMoon theoryMoon, int phase, double jdGuess,
+                         const TDeltaTChoice& deltaT = {});
 // The same with the series' Sun.
 TMoonPhase FindMoonPhase(TTheoryMoon theoryMoon, int phase, double jdGuess);

@@ -1,5 +1,7 @@
 #include "theories/service/body_geocentric.h"
 
+#include <cmath>
+
 #include "core/astro_constants.h"
 #include "core/frames.h"
 #include "core/light_time.h"
@@ -12,8 +14,19 @@
 #include "theories/mp/sun_position.h"
 #include "theories/service/theory_slots.h"
 
+TVector3 EarthFromBarycentre(const TVector3& emb, TTheoryMoon moonTheory, double jdE) {
+  TVector3 moon;
+  double moonFrame = jdE;
+  MoonGeocentric(moonTheory, false, jdE, moon, moonFrame);
+  const double frameT = JulianCenturies(moonFrame);
+  TVector3 ecliptic = MatVec(EquToEclMatrix(frameT), moon);
+  if (std::fabs(moonFrame - kJdJ2000) > 1e-9) ecliptic = MatVec(PrecessionMatrixEcl(frameT, 0.0), ecliptic);
+  const double share = kMoonEarthMassRatio / (1.0 + kMoonEarthMassRatio) / kAuKm;
+  return VecAdd(emb, VecScale(ecliptic, -share));
+}
+
 void BodyGeocentric(TTheoryPlanet theory, char version, bool nut, bool light, double jdE, int body,
-                    int observer, TVector3& geo, TVector3& helio, double& frameJd) {
+                    int observer, TVector3& geo, TVector3& helio, double& frameJd, TTheoryMoon moonTheory) {
   const double T = JulianCenturies(jdE);
   // Pluto95 knows Pluto alone.
   const TPlanetComputeSlot slot = (theory == tpPluto95 && body != 9) ? nullptr : PlanetSlot(theory);
@@ -31,8 +44,14 @@ void BodyGeocentric(TTheoryPlanet theory, char version, bool nut, bool light, do
     sun = MatVec(PrecessionMatrixEcl(T, 0.0), SunPosition(T));
   } else {
     double earthFrame = 0;
-    sun = VecNeg(slot(version, observer, jdE, earthFrame));
-    helio = slot(version, body, jdE, frameJd);
+    TVector3 earth = slot(version, observer, jdE, earthFrame);
+    // VSOP2010 and VSOP2013 publish the Earth–Moon barycentre, not the
+    // Earth: the Earth stands up to 4700 km from it, which is 6.6" of the
+    // Sun's place and a day of the Earth's perihelion.
+    const bool barycentre = theory == tpVSOP2010 || theory == tpVSOP2013;
+    if (barycentre) earth = EarthFromBarycentre(earth, moonTheory, jdE);
+    sun = VecNeg(earth);
+    helio = (barycentre && body == observer) ? earth : slot(version, body, jdE, frameJd);
     // The theories' frames; a body the theory leaves at the origin (the
     // Sun) does not set its equinox.
     frameJd = (theory == tpVSOP87 && version == 'C') ? jdE : kJdJ2000;

@@ -12,11 +12,24 @@
 // date) for VSOP87.  nut: nutation of the moment; light: light time and
 // aberration (Keplerian velocities).  jdE: Julian day in ET.  body, observer:
 // planet numbers (0 the Sun, 1..9; observer always 3, the Earth).
+// moonTheory: the lunar theory that takes the Earth out of the Earth–Moon
+// barycentre VSOP2010 and VSOP2013 give (see EarthFromBarycentre).
 // geo: geocentric equatorial position (au) referred to the equinox frameJd
 // (mean, or true with nut); helio: heliocentric ecliptic position (au) of the
-// body in the same frame.
+// body in the same frame (for body 3 the Earth, never the barycentre).
 void BodyGeocentric(TTheoryPlanet theory, char version, bool nut, bool light, double jdE, int body,
-                    int observer, TVector3& geo, TVector3& helio, double& frameJd);
+                    int observer, TVector3& geo, TVector3& helio, double& frameJd,
+                    TTheoryMoon moonTheory = tmMP);
+
+// The Moon's mass over the Earth's (IERS Conventions 2010; the JPL
+// ephemerides' EMRAT = 81.30056).
+inline constexpr double kMoonEarthMassRatio = 1.0 / 81.30056;
+
+// The heliocentric Earth (au, ecliptic and equinox J2000.0) from the
+// Earth–Moon barycentre emb in that frame at jdE (ET):
+// emb - Moon * mu / (1 + mu), mu the Moon–Earth mass ratio, with the
+// geocentric Moon of moonTheory at the same moment turned to the same frame.
+TVector3 EarthFromBarycentre(const TVector3& emb, TTheoryMoon moonTheory, double jdE);
 
 // geo: geocentric equatorial position of the Moon (km) referred to the
 // equinox frameJd (mean, or true with nut); no light time.  An ELP82B that is

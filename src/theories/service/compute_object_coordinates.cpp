@@ -102,7 +102,7 @@ void ComputeObjectCoordinates(const TAstroTr& options, TBody body, double lat, d
     MoonGeocentric(o.TheoryMoon, o.Nut, o.Light, jdE, geo, frameJd);
   } else {
     BodyGeocentric(o.TheoryPlanet, equinoxNow ? 'C' : 'A', o.Nut, o.Light, jdE, n, 3, geo, helio,
-                   frameJd);
+                   frameJd, o.TheoryMoon);
   }
 
   const double target = EquinoxTargetJd(o.Equinox, jdE);

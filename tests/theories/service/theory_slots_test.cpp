@@ -37,6 +37,16 @@ TVector3 FakeJ2000(int n, double jd, double& frameJd) {
   return MatVec(PrecessionMatrixEcl(T, 0.0), PlanetPosition(n, T));
 }
 
+// VSOP2010 and VSOP2013 give the Earth–Moon barycentre as body 3: the same
+// series, with the Moon's share of the Earth–Moon vector added.
+TVector3 FakeBarycentreJ2000(int n, double jd, double& frameJd) {
+  const TVector3 v = FakeJ2000(n, jd, frameJd);
+  if (n != 3) return v;
+  const double T = JulianCenturies(jd);
+  const TVector3 moon = MatVec(PrecessionMatrixEcl(T, 0.0), MoonPosition(T));
+  return VecAdd(v, VecScale(moon, 1.0 / 82.30056 / kAuKm));
+}
+
 TVector3 FakeVsop87(char letter, int n, double jd, double& frameJd) {
   g_lastVersion = letter;
   if (letter == 'C') {
@@ -93,7 +103,7 @@ TEST_F(TheorySlotsTest, UnjoinedTheoriesAreNotOfferedAndFallBackToTheSeries) {
 }
 
 TEST_F(TheorySlotsTest, J2000TheoriesArePrecessedToTheEquinoxOfDate) {
-  TheorySlots.Vsop2013.Compute = PlanetSlotOf<FakeJ2000>;
+  TheorySlots.Vsop2013.Compute = PlanetSlotOf<FakeBarycentreJ2000>;
   EXPECT_TRUE(PlanetTheoryJoined(tpVSOP2013));
   TAstroTr mp, vsop;
   vsop.TheoryPlanet = tpVSOP2013;

@@ -69,6 +69,11 @@ TEST(CliLimits, PositionOptions) {
       {"year_minus_100000", "position --body mars --jd -34803575 --delta-t 0", 0, "outside the years -4000..+8000"},
       {"year_100000", "position --body moon --jd 38245675 --delta-t 0", 0, "outside the years -4000..+8000"},
       {"year_7999", "position --body moon --jd 4642999 --delta-t 0", 0, ""},
+      // Each theory its own years: Pluto95 ends in January 2100.
+      {"pluto95_in_2166", "position --body pluto --jd 2512345.5 --planet-theory vsop87 --delta-t 0", 0,
+       "outside the years 1700..2100 the theory Pluto95 was fitted over for pluto"},
+      {"pluto_series_in_2150", "position --body pluto --jd 2506425.5 --delta-t 0", 0,
+       "outside the years 1890..2100 the theory Montenbruck-Pfleger was fitted over for pluto"},
       {"utc_huge", "position --body sun --jd 2451545 --utc 1e308", 2, "--utc"},
       {"lon_huge", "position --body sun --jd 2451545 --lon 1e308", 2, "--lon"},
       {"lat_huge", "position --body sun --jd 2451545 --lat -1e308", 2, "--lat"},
