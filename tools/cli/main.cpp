@@ -5,6 +5,7 @@
 // Exit status: 0 success, 1 a computation reported an error, 2 bad input.
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -47,6 +48,11 @@ void PrintHelp(std::ostream& os) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+  // A file-size limit makes a write fail with a message instead of killing
+  // the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   QCoreApplication app(argc, argv);
   // The program's names, so that the per-user data folder of the folder rule
   // is the program's own.
