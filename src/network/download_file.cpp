@@ -26,6 +26,7 @@ namespace {
 
 constexpr qint64 kBlockSize = 128 * 1024;
 constexpr qint64 kReplyBufferSize = 1024 * 1024;
+constexpr int kMaxRedirects = 10;
 
 std::function<int(qint64, qint64)>& WriteFault() {
   static std::function<int(qint64, qint64)> fault;
@@ -183,7 +184,7 @@ TDownloadResult DownloadFile(const QUrl& url, const QString& target, const TDown
 
   QNetworkRequest request(url);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-  request.setMaximumRedirectsAllowed(10);
+  request.setMaximumRedirectsAllowed(kMaxRedirects);
   // The body must arrive as stored so that its length can be checked
   // against Content-Length.
   request.setRawHeader("Accept-Encoding", "identity");
@@ -193,6 +194,8 @@ TDownloadResult DownloadFile(const QUrl& url, const QString& target, const TDown
   TPartialFile file(target);
   std::optional<TDownloadStatus> failure;
   QString currentScheme = scheme;
+  // The addresses asked for: a redirect back to one of them is a loop.
+  QList<QUrl> visited{url.adjusted(QUrl::NormalizePathSegments)};
 
   QNetworkReply* reply = manager.get(request);
   reply->setReadBufferSize(kReplyBufferSize);
@@ -227,7 +230,11 @@ TDownloadResult DownloadFile(const QUrl& url, const QString& target, const TDown
 
   QObject::connect(reply, &QNetworkReply::redirected, reply, [&](const QUrl& to) {
     const QString next = to.scheme().toLower();
-    if (IsWebScheme(next) && (next == currentScheme || next == u"https")) {
+    const QUrl normalized = to.adjusted(QUrl::NormalizePathSegments);
+    if (visited.contains(normalized) || visited.size() > kMaxRedirects) {
+      fail(TDownloadStatus::RedirectLoop, to.toDisplayString());
+    } else if (IsWebScheme(next) && (next == currentScheme || next == u"https")) {
+      visited << normalized;
       currentScheme = next;
       stall.start();
       emit reply->redirectAllowed();
@@ -308,7 +315,10 @@ TDownloadResult DownloadFile(const QUrl& url, const QString& target, const TDown
   const QUrl redirectTarget = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
   reply->deleteLater();
 
-  if (!failure && error == QNetworkReply::TooManyRedirectsError) {
+  // The network layer ends an eleventh redirect without an error of its own
+  // (status 100 in Qt 6); more than ten redirects are a loop, not an answer.
+  if (!failure && (error == QNetworkReply::TooManyRedirectsError ||
+                   (visited.size() > kMaxRedirects && result.HttpStatus != 200))) {
     failure = TDownloadStatus::RedirectLoop;
     result.Detail = redirectTarget.toDisplayString();
   }
@@ -382,7 +392,7 @@ QString DownloadFailureText(const TDownloadResult& r) {
             .arg(r.MaxBytes);
       return QStringLiteral("файл слишком велик (больше %1 байт), передача остановлена").arg(r.MaxBytes);
     case TDownloadStatus::RedirectRefused: return QStringLiteral("перенаправление отклонено: %1").arg(r.Detail);
-    case TDownloadStatus::RedirectLoop: return QStringLiteral("перенаправления по кругу (больше 10)");
+    case TDownloadStatus::RedirectLoop: return QStringLiteral("перенаправления по кругу: %1").arg(r.Detail);
     case TDownloadStatus::Refused: return r.RefusalText;
     case TDownloadStatus::WriteError:
       return QStringLiteral("ошибка записи файла: %1").arg(WriteErrorText(r.SystemError, r.Detail));
@@ -407,7 +417,7 @@ QString DownloadFailureReason(const TDownloadResult& r) {
         return QStringLiteral("too large (%1 bytes announced, at most %2 allowed)").arg(r.ExpectedBytes).arg(r.MaxBytes);
       return QStringLiteral("too large (more than %1 bytes), transfer stopped").arg(r.MaxBytes);
     case TDownloadStatus::RedirectRefused: return QStringLiteral("redirect refused: %1").arg(r.Detail);
-    case TDownloadStatus::RedirectLoop: return QStringLiteral("redirect loop (more than 10 redirects)");
+    case TDownloadStatus::RedirectLoop: return QStringLiteral("redirect loop: %1").arg(r.Detail);
     case TDownloadStatus::Refused: return r.RefusalReason;
     case TDownloadStatus::WriteError:
       return QStringLiteral("write error: %1").arg(WriteErrorReason(r.SystemError, r.Detail));

@@ -251,8 +251,8 @@ TEST_P(TheoryFilesHostile, KeepsTheOldFilesAndTellsWhy) {
   d.Theory = TFileTheory::Elp82b;
   d.Server = server.Root() + "/e";
   d.Folder = dir.path();
-  d.Options.StallTimeoutMs = 2000;
-  d.Options.DeadlineMs = 200;
+  d.Options.StallTimeoutMs = 10000;
+  d.Options.DeadlineMs = answer.DeadlineMs;
   const QList<TTheoryFileOutcome> outcomes = DownloadTheoryFiles(d);
   ASSERT_EQ(outcomes.size(), files.size());
   const QString reason = theory_test::Expected(answer.Reason, "ELP82B", true);

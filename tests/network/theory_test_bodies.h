@@ -75,6 +75,10 @@ struct THostileAnswer {
   TLoopbackRoute (*Route)(const QByteArray& published);
   const char* Reason;
   const char* Text;
+  // The deadline of each file: short only where the deadline is what the
+  // answer tests, so that a slow machine never turns another answer into a
+  // deadline.
+  int DeadlineMs = 60000;
 };
 
 // The drip sends one byte every 20 ms, so a deadline of a few hundred
@@ -131,7 +135,7 @@ inline const std::vector<THostileAnswer>& HostileAnswers() {
          r.DripMs = kDripMs;
          return r;
        },
-       "deadline exceeded", "файл передаётся слишком долго"},
+       "deadline exceeded", "файл передаётся слишком долго", 100},
   };
   return answers;
 }
