@@ -182,23 +182,11 @@ TDownloadResult DownloadFile(const QUrl& url, const QString& target, const TDown
   // A proxy cannot reach this computer's own services.
   if (IsLoopbackHost(url.host())) manager.setProxy(QNetworkProxy::NoProxy);
 
-  QNetworkRequest request(url);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-  request.setMaximumRedirectsAllowed(kMaxRedirects);
-  // The body must arrive as stored so that its length can be checked
-  // against Content-Length.
-  request.setRawHeader("Accept-Encoding", "identity");
-  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-  request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Nocturnia"));
-
   TPartialFile file(target);
   std::optional<TDownloadStatus> failure;
-  QString currentScheme = scheme;
+  QUrl current = url;
   // The addresses asked for: a redirect back to one of them is a loop.
   QList<QUrl> visited{url.adjusted(QUrl::NormalizePathSegments)};
-
-  QNetworkReply* reply = manager.get(request);
-  reply->setReadBufferSize(kReplyBufferSize);
 
   QEventLoop loop;
   QTimer stall;
@@ -210,6 +198,7 @@ TDownloadResult DownloadFile(const QUrl& url, const QString& target, const TDown
   QTimer poll;
   poll.setInterval(50);
 
+  QNetworkReply* reply = nullptr;
   const auto fail = [&](TDownloadStatus status, const QString& detail = QString()) {
     if (failure) return;
     failure = status;
@@ -228,106 +217,124 @@ TDownloadResult DownloadFile(const QUrl& url, const QString& target, const TDown
     return length.isValid() ? length.toLongLong() : -1;
   };
 
-  QObject::connect(reply, &QNetworkReply::redirected, reply, [&](const QUrl& to) {
-    const QString next = to.scheme().toLower();
-    const QUrl normalized = to.adjusted(QUrl::NormalizePathSegments);
-    if (visited.contains(normalized) || visited.size() > kMaxRedirects) {
-      fail(TDownloadStatus::RedirectLoop, to.toDisplayString());
-    } else if (IsWebScheme(next) && (next == currentScheme || next == u"https")) {
-      visited << normalized;
-      currentScheme = next;
-      stall.start();
-      emit reply->redirectAllowed();
-    } else {
-      fail(TDownloadStatus::RedirectRefused, to.toDisplayString());
-    }
-  });
-  QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
-    stall.start();
-    // A file announced larger than it may be is not even begun.
-    const qint64 length = announced();
-    if (status() == 200 && options.MaxBytes >= 0 && length > options.MaxBytes) {
-      result.ExpectedBytes = length;
-      stop(TDownloadStatus::TooLarge);
-    }
-  });
-  QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-    stall.start();
-    if (failure) {
-      reply->readAll();
-      return;
-    }
-    const int code = status();
-    if (IsRedirectStatus(code)) {
-      reply->readAll();  // the body of a redirect is not the file
-      return;
-    }
-    if (code != 200) {
-      result.HttpStatus = code;
-      fail(TDownloadStatus::HttpStatus);
-      return;
-    }
-    if (!file.IsOpen() && !file.Open()) {
-      result.SystemError = file.SystemError();
-      fail(TDownloadStatus::WriteError, file.ErrorText());
-      return;
-    }
-    while (reply->bytesAvailable() > 0) {
-      const QByteArray block = reply->read(kBlockSize);
-      if (block.isEmpty()) break;
-      if (options.MaxBytes >= 0 && result.Bytes + block.size() > options.MaxBytes) {
-        result.Bytes += block.size();
-        stop(TDownloadStatus::TooLarge);
-        return;
-      }
-      if (!file.Write(block)) {
-        result.SystemError = file.SystemError();
-        stop(TDownloadStatus::WriteError);
-        result.Detail = file.ErrorText();
-        return;
-      }
-      result.Bytes += block.size();
-    }
-    if (options.Progress) options.Progress(result.Bytes, announced());
-  });
-  QObject::connect(&stall, &QTimer::timeout, reply, [&] { stop(TDownloadStatus::TimedOut); });
-  QObject::connect(&deadline, &QTimer::timeout, reply, [&] { stop(TDownloadStatus::DeadlineExceeded); });
-  QObject::connect(&poll, &QTimer::timeout, reply, [&] {
+  QObject::connect(&stall, &QTimer::timeout, &loop, [&] { stop(TDownloadStatus::TimedOut); });
+  QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { stop(TDownloadStatus::DeadlineExceeded); });
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
     if (options.Cancelled && options.Cancelled()) stop(TDownloadStatus::Cancelled);
   });
-  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  if (options.DeadlineMs > 0) deadline.start();
+  poll.start();
 
-  if (!reply->isFinished()) {
-    stall.start();
-    if (options.DeadlineMs > 0) deadline.start();
-    poll.start();
-    loop.exec();
+  // Redirects are followed here, one request each, rather than inside the
+  // network layer, which may end a chain of them with a bare status 100 and
+  // no error.
+  QNetworkReply::NetworkError error = QNetworkReply::NoError;
+  QString errorText;
+  for (;;) {
+    QNetworkRequest request(current);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // The body must arrive as stored so that its length can be checked
+    // against Content-Length.
+    request.setRawHeader("Accept-Encoding", "identity");
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Nocturnia"));
+    reply = manager.get(request);
+    reply->setReadBufferSize(kReplyBufferSize);
+
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+      stall.start();
+      // A file announced larger than it may be is not even begun.
+      const qint64 length = announced();
+      if (status() == 200 && options.MaxBytes >= 0 && length > options.MaxBytes) {
+        result.ExpectedBytes = length;
+        stop(TDownloadStatus::TooLarge);
+      }
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
+      stall.start();
+      if (failure) {
+        reply->readAll();
+        return;
+      }
+      const int code = status();
+      // The body of a redirect is not the file; nor is anything read while
+      // the status is still informational.
+      if (IsRedirectStatus(code) || code < 200) {
+        reply->readAll();
+        return;
+      }
+      if (code != 200) {
+        result.HttpStatus = code;
+        fail(TDownloadStatus::HttpStatus);
+        return;
+      }
+      if (!file.IsOpen() && !file.Open()) {
+        result.SystemError = file.SystemError();
+        fail(TDownloadStatus::WriteError, file.ErrorText());
+        return;
+      }
+      while (reply->bytesAvailable() > 0) {
+        const QByteArray block = reply->read(kBlockSize);
+        if (block.isEmpty()) break;
+        if (options.MaxBytes >= 0 && result.Bytes + block.size() > options.MaxBytes) {
+          result.Bytes += block.size();
+          stop(TDownloadStatus::TooLarge);
+          return;
+        }
+        if (!file.Write(block)) {
+          result.SystemError = file.SystemError();
+          stop(TDownloadStatus::WriteError);
+          result.Detail = file.ErrorText();
+          return;
+        }
+        result.Bytes += block.size();
+      }
+      if (options.Progress) options.Progress(result.Bytes, announced());
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+
+    if (!reply->isFinished()) {
+      stall.start();
+      loop.exec();
+    }
+    stall.stop();
+
+    result.HttpStatus = status();
+    error = reply->error();
+    errorText = reply->errorString();
+    const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (failure || !IsRedirectStatus(result.HttpStatus)) break;
+    // The file is where the redirect points: same scheme or https only, each
+    // address once, at most ten of them.
+    reply->deleteLater();
+    const QUrl next = current.resolved(location);
+    const QString nextScheme = next.scheme().toLower();
+    const QUrl normalized = next.adjusted(QUrl::NormalizePathSegments);
+    if (location.isEmpty() || !IsWebScheme(nextScheme) ||
+        (nextScheme != current.scheme().toLower() && nextScheme != u"https") || next.host().isEmpty()) {
+      failure = TDownloadStatus::RedirectRefused;
+      result.Detail = location.isEmpty() ? QStringLiteral("no Location") : next.toDisplayString();
+      reply = nullptr;
+      break;
+    }
+    if (visited.contains(normalized) || visited.size() > kMaxRedirects) {
+      failure = TDownloadStatus::RedirectLoop;
+      result.Detail = next.toDisplayString();
+      reply = nullptr;
+      break;
+    }
+    visited << normalized;
+    current = next;
   }
-  stall.stop();
   deadline.stop();
   poll.stop();
 
-  result.HttpStatus = status();
-  const qint64 length = announced();
-  if (length >= 0 && !IsRedirectStatus(result.HttpStatus)) result.ExpectedBytes = length;
-  const QNetworkReply::NetworkError error = reply->error();
-  const QString errorText = reply->errorString();
-  const QUrl redirectTarget = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-  reply->deleteLater();
+  if (reply != nullptr) {
+    const qint64 length = announced();
+    if (length >= 0 && !IsRedirectStatus(result.HttpStatus)) result.ExpectedBytes = length;
+    reply->deleteLater();
+  }
 
-  // The network layer ends an eleventh redirect without an error of its own
-  // (status 100 in Qt 6); more than ten redirects are a loop, not an answer.
-  if (!failure && (error == QNetworkReply::TooManyRedirectsError ||
-                   (visited.size() > kMaxRedirects && result.HttpStatus != 200))) {
-    failure = TDownloadStatus::RedirectLoop;
-    result.Detail = redirectTarget.toDisplayString();
-  }
-  if (!failure && IsRedirectStatus(result.HttpStatus)) {
-    // A redirect the network layer would not follow (another scheme, too many).
-    failure = TDownloadStatus::RedirectRefused;
-    result.Detail = redirectTarget.toDisplayString();
-    if (result.Detail.isEmpty()) result.Detail = errorText;
-  }
   if (!failure && result.HttpStatus != 200 && result.HttpStatus != 0) failure = TDownloadStatus::HttpStatus;
   if (!failure && error != QNetworkReply::NoError) {
     if (result.ExpectedBytes >= 0 && result.Bytes < result.ExpectedBytes)

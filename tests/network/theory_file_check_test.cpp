@@ -48,6 +48,9 @@ std::string Term(int rank, int multiplier, double sMant, int sExp, double cMant,
   std::snprintf(buf, sizeof buf,
                 "%5d %3d%3d%3d%3d %3d%3d%3d%3d%3d %4d%4d%4d%4d %6d %3d%3d%3d%20.16f %+03d%20.16f %+03d\n", rank,
                 multiplier, 0, -multiplier, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, sMant, sExp, cMant, cExp);
+  // A decimal point whatever the locale of the test process.
+  for (char* c = buf; *c != '\0'; ++c)
+    if (*c == ',') *c = '.';
   return buf;
 }
 
@@ -120,6 +123,8 @@ QByteArray GzipOf(const QByteArray& b) {
   return QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10) + qCompress(b).mid(4);
 }
 
+void PrintTo(const TBodyCase& c, std::ostream* os) { *os << c.name; }
+
 const TBodyCase kBodyCases[] = {
     {"HtmlPage", TFileTheory::Vsop87, "VSOP87B.ear",
      [](const QByteArray&) { return QByteArray("<!DOCTYPE html>\n<html><body>Not here</body></html>\n"); },
@@ -180,6 +185,8 @@ struct TSeriesCase {
   std::string body;
   const char* reason;  // "" for accepted
 };
+
+void PrintTo(const TSeriesCase& c, std::ostream* os) { *os << c.name; }
 
 std::string Replaced(std::string s, const std::string& from, const std::string& to) {
   const std::size_t at = s.find(from);

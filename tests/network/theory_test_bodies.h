@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ inline QByteArray Vsop2010File(int planet) {
     std::snprintf(line, sizeof line,
                   "%5d %3d%3d%3d%3d %3d%3d%3d%3d%3d %4d%4d%4d%4d %6d %3d%3d%3d%20.16f %+03d%20.16f %+03d\n", 1, 0, 0, 1,
                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, -iv, -0.25, -2);
+    // The published files have a decimal point whatever the locale of the
+    // process that writes them.
+    for (char* c = line; *c != '\0'; ++c)
+      if (*c == ',') *c = '.';
     text += line;
   }
   return text;
@@ -80,6 +85,9 @@ struct THostileAnswer {
   // deadline.
   int DeadlineMs = 60000;
 };
+
+// Its name in test names and messages.
+inline void PrintTo(const THostileAnswer& a, std::ostream* os) { *os << a.Name; }
 
 // The drip sends one byte every 20 ms, so a deadline of a few hundred
 // milliseconds always ends it before the file is complete.

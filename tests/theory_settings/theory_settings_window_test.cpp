@@ -365,7 +365,11 @@ TEST_P(Form11Hostile, KeepsTheOldFilesAndTellsWhy) {
   });
   w.Button1->click();
   EXPECT_TRUE(question.contains(u"заново"_s)) << question.toStdString();
-  EXPECT_EQ(server.Requests().size(), files.size());
+  // Every file asked for (the network layer may ask again for an answer cut
+  // before its first byte).
+  QStringList asked = server.Requests();
+  asked.removeDuplicates();
+  EXPECT_EQ(asked.size(), files.size());
   const QString text = theory_test::Expected(answer.Text, u"ELP82B"_s, false);
   EXPECT_TRUE(warning.startsWith(u"Не скачаны файлы:"_s)) << warning.toStdString();
   for (int i = 0; i < 15; ++i)
