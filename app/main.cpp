@@ -7,10 +7,17 @@
 
 #include <clocale>
 
+#include <csignal>
+
 #include "common/program_files.h"
 #include "skymap/program_entry.h"
 
 int main(int argc, char* argv[]) {
+#ifdef SIGXFSZ
+  // A file-size limit makes a write fail (and be reported) instead of
+  // killing the program with the old file half replaced.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   const int early = HandleCommandLineWithoutDisplay(argc, argv);
   if (early >= 0) return early;
 

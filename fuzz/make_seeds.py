@@ -47,6 +47,27 @@ for theory, sel in (("VSOP2010", 0), ("VSOP2013", 1)):
         text += vsop_header(theory, 3, iv, 1 if iv == 2 else 0, 1) + vsop_term(1, zero, 0.0, 0, 0.25, 0)
     put("vsop2013", theory, bytes([sel | (2 << 1) | (4 << 5)]) + text.encode())
 
+# The check of a downloaded file: selector bits 0-1 the theory (VSOP87,
+# VSOP2010, VSOP2013, ELP82B), bit 2 the bare structural check for VSOP2013,
+# bits 3-7 the file of the list.  Well-formed series files, the heads of
+# published files, and what servers send instead.
+def series_file(theory, planet):
+    zero = [0] * 17
+    text = ""
+    for iv in range(1, 7):
+        text += vsop_header(theory, planet, iv, 0, 2) + vsop_term(1, zero, 0.0, 0, 0.25, -iv) + \
+            vsop_term(2, [0, 0, 1] + [0] * 14, -0.7736236063963646, -8, 0.5, 0)
+    return text.encode()
+
+
+put("theory_download", "vsop2010_p4", bytes([1 | (3 << 3)]) + series_file("VSOP2010", 4))
+put("theory_download", "vsop2010_p9_crlf", bytes([1 | (8 << 3)]) + series_file("VSOP2010", 9).replace(b"\n", b"\r\n"))
+put("theory_download", "vsop2013_structure_p2", bytes([2 | 4 | (1 << 3)]) + series_file("VSOP2013", 2))
+put("theory_download", "vsop87_head", bytes([0 | (9 << 3)]) + head(theories / "vsop87" / "VSOP87A.ear", 6))
+put("theory_download", "elp_head", bytes([3 | (1 << 3)]) + head(theories / "elp82b" / "ELP2", 6))
+put("theory_download", "html_page", bytes([1]) + b"<!DOCTYPE html>\n<html><body>404</body></html>\n")
+put("theory_download", "gzip", bytes([3]) + b"\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03" + b"\x00" * 12)
+
 # ELP82B: selector = file number - 1 (dates near J2000).
 for f in (1, 2, 3, 4, 10, 16, 22, 36):
     put("elp82b", "ELP%d" % f, bytes([f - 1 + 36 * 3]) + head(theories / "elp82b" / ("ELP%d" % f), 8))

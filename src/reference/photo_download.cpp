@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr qint64 kPhotoSizeLimit = 32LL * 1024 * 1024;
+
 // The end-of-image marker must follow the last start-of-scan marker.  Inside
 // the compressed data a 0xFF byte is always followed by 0x00 or a restart
 // marker, so neither marker can appear there by chance; a thumbnail in the
@@ -63,7 +65,11 @@ TPhotoDownloadResult DownloadPhoto(const QUrl& url, const QString& target, const
                            QFileDevice::ReadOther);
   temporary.close();
 
-  result.Download = DownloadFile(url, partial, options);
+  // A photograph of the reference pages is well under a megabyte; a server
+  // sending more is not sending one.
+  TDownloadOptions limited = options;
+  if (limited.MaxBytes < 0) limited.MaxBytes = kPhotoSizeLimit;
+  result.Download = DownloadFile(url, partial, limited);
   if (!result.Download.Ok()) return result;
   result.Jpeg = IsCompleteJpegFile(partial);
   if (!result.Jpeg) return result;

@@ -23,4 +23,5 @@ bool IsCompleteJpegFile(const QString& path);
 // temporary file beside target, checks that it is a complete JPEG, and only
 // then puts it in target's place.  On any failure target is left as it was
 // and no temporary file remains.  The folder of target is created if needed.
+// Without a limit of the caller's, a body beyond 32 MiB stops the transfer.
 TPhotoDownloadResult DownloadPhoto(const QUrl& url, const QString& target, const TDownloadOptions& options = {});

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/program_files.h"
+#include "theory_files/theory_file_check.h"
 #include "theories/fileio/theory_settings.h"
 
 namespace {
@@ -179,7 +180,14 @@ QList<TTheoryFileOutcome> DownloadTheoryFiles(const TTheoryDownload& d) {
     if (d.FileStarted) d.FileStarted(i, static_cast<int>(files.size()), files[i]);
     TTheoryFileOutcome outcome;
     outcome.Name = files[i];
-    outcome.Result = DownloadFile(TheoryFileUrl(d.Theory, d.Server, files[i], own), dir.filePath(files[i]), d.Options);
+    // Never more than the file may have, and only a body that passes its
+    // check takes the old file's place.
+    TDownloadOptions options = d.Options;
+    options.MaxBytes = TheoryFileSizeLimit(d.Theory, files[i]);
+    const TFileTheory theory = d.Theory;
+    const QString name = files[i];
+    options.Check = [theory, name](const QString& path) { return CheckTheoryFile(theory, name, path); };
+    outcome.Result = DownloadFile(TheoryFileUrl(d.Theory, d.Server, files[i], own), dir.filePath(files[i]), options);
     outcomes << outcome;
     if (d.FileDone) d.FileDone(i, static_cast<int>(files.size()), outcome);
     if (outcome.Result.Status == TDownloadStatus::Cancelled) break;

@@ -104,6 +104,7 @@ struct TTheoryDownload {
 };
 
 // Fetches the theory's files (or only the missing ones) one after the other
-// in list order.  A cancelled file ends the run; the outcomes list the files
+// in list order.  Each file is limited to its published size (or its kind's
+// cap) and replaces the old one only when it passes CheckTheoryFile.  A cancelled file ends the run; the outcomes list the files
 // tried.
 QList<TTheoryFileOutcome> DownloadTheoryFiles(const TTheoryDownload& download);

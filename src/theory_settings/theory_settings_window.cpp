@@ -369,6 +369,7 @@ void TForm11::Button1Click() {
   d.MissingOnly = missingOnly;
   d.OwnServerFolder = OwnServerFolder;
   d.Options.StallTimeoutMs = StallTimeoutMs;
+  d.Options.DeadlineMs = DeadlineMs;
   d.Options.Cancelled = [this] { return CancelRequested; };
   int current = 0, count = 0;
   QString name;

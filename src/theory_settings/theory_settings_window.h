@@ -58,8 +58,9 @@ class TForm11 : public QDialog {
   // program's own (defaults: the program folder and "UpdateServer").
   QString ProgramFolderPath;
   QString OwnServerFolder;
-  // Stall time-out of each file's download.
+  // Stall time-out and overall deadline of each file's download.
   int StallTimeoutMs = 30000;
+  int DeadlineMs = 30 * 60 * 1000;
   // Folder chooser of "Обзор..." (the shared one when empty): start folder
   // in, chosen folder out; false when cancelled.
   std::function<bool(QString& folder)> ChooseFolderHook;

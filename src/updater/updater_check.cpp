@@ -21,6 +21,7 @@ constexpr unsigned char kUpdaterPublicKey[32] = {
 
 constexpr qsizetype kKeySize = 32;
 constexpr qsizetype kSignatureSize = 64;
+constexpr qint64 kUpdaterSizeLimit = 64LL * 1024 * 1024;
 
 TUpdaterResult Result(TUpdaterStatus status, const QString& detail = QString()) {
   TUpdaterResult r;
@@ -95,13 +96,17 @@ TUpdaterResult DownloadUpdater(const QString& webFolder, const QString& target, 
   const QString fileCopy = temporary.filePath(name);
   const QString signatureCopy = temporary.filePath(SignatureFileName(name));
 
+  // The updater is read into memory to be verified: a server sending more
+  // than an updater can be stops at once, and a signature has its one size.
   TDownloadOptions download = options.Download;
+  if (download.MaxBytes < 0) download.MaxBytes = kUpdaterSizeLimit;
   TUpdaterResult r;
   r.Download = DownloadFile(fileUrl, fileCopy, download);
   if (!r.Download.Ok()) {
     r.Status = TUpdaterStatus::DownloadFailed;
     return r;
   }
+  download.MaxBytes = kSignatureSize;
   r.Download = DownloadFile(signatureUrl, signatureCopy, download);
   if (!r.Download.Ok()) {
     r.Status = TUpdaterStatus::SignatureMissing;

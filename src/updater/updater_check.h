@@ -61,7 +61,8 @@ bool UpdateUrlAllowed(const QUrl& url, bool allowLoopbackHttp);
 
 // Fetches webFolder/<name of target> and its ".sig" into a temporary folder,
 // verifies them and only then writes them over target and its signature
-// file (made executable).  Any failure leaves target as it was.
+// file (made executable).  Any failure leaves target as it was.  Without a
+// limit of the caller's, an updater beyond 64 MiB stops its transfer at once.
 TUpdaterResult DownloadUpdater(const QString& webFolder, const QString& target, const TUpdaterOptions& options = {});
 
 // Verifies an installed file against the signature beside it.

@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
 #include <future>
 
@@ -21,6 +22,9 @@ struct TLoopbackRoute {
   qint64 AnnouncedLength = -1;  // Content-Length sent; -1: the body's size
   bool Stall = false;           // send the headers and the body, then keep silent
   QByteArray Location;          // for a redirect
+  bool NoLength = false;        // send no Content-Length; the closed connection ends the body
+  QByteArray ExtraHeaders;      // more header lines, each ending in "\r\n"
+  int DripMs = 0;               // send the body one byte every so many milliseconds
 };
 
 class TLoopbackHttpServer : public QThread {
@@ -96,11 +100,32 @@ class TLoopbackHttpServer : public QThread {
     }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(route.Status) + " X\r\n";
     head += "Content-Type: application/octet-stream\r\n";
-    head += "Content-Length: " +
-            QByteArray::number(route.AnnouncedLength >= 0 ? route.AnnouncedLength : route.Body.size()) + "\r\n";
+    if (!route.NoLength)
+      head += "Content-Length: " +
+              QByteArray::number(route.AnnouncedLength >= 0 ? route.AnnouncedLength : route.Body.size()) + "\r\n";
+    head += route.ExtraHeaders;
     if (!route.Location.isEmpty()) head += "Location: " + route.Location + "\r\n";
     if (!route.Stall) head += "Connection: close\r\n";
     head += "\r\n";
+    if (route.DripMs > 0) {
+      socket->write(head);
+      socket->flush();
+      auto* timer = new QTimer(socket);
+      auto* sent = new qsizetype(0);
+      QObject::connect(timer, &QObject::destroyed, [sent] { delete sent; });
+      QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, sent, route] {
+        if (*sent >= route.Body.size()) {
+          timer->stop();
+          socket->disconnectFromHost();
+          return;
+        }
+        socket->write(route.Body.mid(*sent, 1));
+        socket->flush();
+        ++*sent;
+      });
+      timer->start(route.DripMs);
+      return;
+    }
     socket->write(head + route.Body);
     socket->flush();
     if (!route.Stall) socket->disconnectFromHost();

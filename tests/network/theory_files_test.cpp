@@ -9,15 +9,23 @@
 #include "common/list_files.h"
 #include "theory_files/theory_files.h"
 #include "tests/network/loopback_http_server.h"
+#include "tests/network/theory_test_bodies.h"
 
 namespace {
-
-QByteArray BodyOf(const QString& name) { return "coefficients of " + name.toLatin1() + '\n'; }
 
 QByteArray ReadAll(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// What the server holds for a file name: the published file for VSOP87 and
+// ELP82B (kept in tests/data), a well-formed VSOP2010 file, and for VSOP2013,
+// whose 300 MB are not kept, a text that is refused.
+QByteArray BodyOf(const QString& name) {
+  if (name.startsWith(u"VSOP2013")) return "coefficients of " + name.toLatin1() + '\n';
+  return theory_test::PublishedBody(name);
+}
+
 
 void WriteAll(const QString& path, const QByteArray& bytes) {
   QFile f(path);
@@ -159,24 +167,34 @@ TEST(TheoryFiles, DownloadsEveryFileOfEachTheoryInOrder) {
     QStringList expected;
     for (const QString& f : files) expected << "/pub/" + name + "/" + f;
     EXPECT_EQ(server.Requests(), expected);
+    if (t == TFileTheory::Vsop2013) {
+      // Not the published files: each is refused and none is written.
+      for (const TTheoryFileOutcome& o : outcomes) {
+        EXPECT_EQ(o.Result.Status, TDownloadStatus::Refused) << o.Name.toStdString();
+        EXPECT_EQ(DownloadFailureReason(o.Result), "not a VSOP2013 file") << o.Name.toStdString();
+      }
+      EXPECT_EQ(MissingTheoryFiles(files, d.Folder).size(), files.size());
+      EXPECT_TRUE(QDir(d.Folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+      continue;
+    }
     for (const TTheoryFileOutcome& o : outcomes) {
-      EXPECT_TRUE(o.Result.Ok()) << o.Name.toStdString();
+      EXPECT_TRUE(o.Result.Ok()) << o.Name.toStdString() << ": " << DownloadFailureReason(o.Result).toStdString();
       EXPECT_EQ(ReadAll(QDir(d.Folder).filePath(o.Name)), BodyOf(o.Name));
     }
     EXPECT_TRUE(MissingTheoryFiles(files, d.Folder).isEmpty());
-    EXPECT_EQ(QDir(d.Folder).entryList(QDir::Files).size(), files.size());
+    EXPECT_EQ(QDir(d.Folder).entryList(QDir::Files | QDir::Hidden).size(), files.size());
   }
 }
 
 TEST(TheoryFiles, MissingOnlyFetchesTheMissingFilesAndKeepsTheOthers) {
   TLoopbackHttpServer server;
-  Serve(server, TFileTheory::Vsop2013, "/v");
+  Serve(server, TFileTheory::Vsop2010, "/v");
   QTemporaryDir dir;
-  const QStringList files = TheoryFileNames(TFileTheory::Vsop2013);
+  const QStringList files = TheoryFileNames(TFileTheory::Vsop2010);
   for (int i : {0, 3, 8}) WriteAll(dir.filePath(files[i]), "kept");
   EXPECT_EQ(MissingTheoryFiles(files, dir.path()).size(), 6);
   TTheoryDownload d;
-  d.Theory = TFileTheory::Vsop2013;
+  d.Theory = TFileTheory::Vsop2010;
   d.Server = server.Root() + "/v";
   d.Folder = dir.path();
   d.MissingOnly = true;
@@ -238,5 +256,42 @@ TEST(TheoryFiles, OwnServerGivesElpFilesTheDatExtension) {
   for (const TTheoryFileOutcome& o : other) EXPECT_EQ(o.Result.HttpStatus, 404) << o.Name.toStdString();
   EXPECT_EQ(ReadAll(dir.filePath("ELP36")), BodyOf("ELP36"));
 }
+
+// Every hostile answer for every file of ELP82B: each file refused with its
+// reason, the old files byte for byte as they were, no temporary file left.
+class TheoryFilesHostile : public ::testing::TestWithParam<theory_test::THostileAnswer> {};
+
+TEST_P(TheoryFilesHostile, KeepsTheOldFilesAndTellsWhy) {
+  const theory_test::THostileAnswer& answer = GetParam();
+  TLoopbackHttpServer server;
+  const QStringList files = TheoryFileNames(TFileTheory::Elp82b);
+  for (const QString& f : files) server.SetRoute("/e/" + f, answer.Route(BodyOf(f)));
+  QTemporaryDir dir;
+  for (const QString& f : files) WriteAll(dir.filePath(f), "the old " + f.toLatin1());
+  TTheoryDownload d;
+  d.Theory = TFileTheory::Elp82b;
+  d.Server = server.Root() + "/e";
+  d.Folder = dir.path();
+  d.Options.StallTimeoutMs = 10000;
+  d.Options.DeadlineMs = answer.DeadlineMs;
+  const QList<TTheoryFileOutcome> outcomes = DownloadTheoryFiles(d);
+  ASSERT_EQ(outcomes.size(), files.size());
+  const QString reason = theory_test::Expected(answer.Reason, "ELP82B", true);
+  const QString text = theory_test::Expected(answer.Text, "ELP82B", false);
+  for (const TTheoryFileOutcome& o : outcomes) {
+    EXPECT_FALSE(o.Result.Ok()) << o.Name.toStdString();
+    EXPECT_TRUE(DownloadFailureReason(o.Result).startsWith(reason))
+        << o.Name.toStdString() << ": " << DownloadFailureReason(o.Result).toStdString();
+    EXPECT_TRUE(DownloadFailureText(o.Result).startsWith(text))
+        << o.Name.toStdString() << ": " << DownloadFailureText(o.Result).toStdString();
+  }
+  for (const QString& f : files) EXPECT_EQ(ReadAll(dir.filePath(f)), "the old " + f.toLatin1()) << f.toStdString();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), files.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TheoryFilesHostile, ::testing::ValuesIn(theory_test::HostileAnswers()),
+                         [](const ::testing::TestParamInfo<theory_test::THostileAnswer>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 }  // namespace

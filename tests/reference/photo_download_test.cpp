@@ -77,6 +77,11 @@ TEST(PhotoDownload, FailuresLeaveTheFolderAsItWas) {
   TLoopbackRoute serverError;
   serverError.Status = 500;
   serverError.Body = good;  // even a picture is not taken from an error answer
+  TLoopbackRoute huge;  // 20 GB announced: not even begun
+  huge.Body = good;
+  huge.AnnouncedLength = 20'000'000'000LL;
+  huge.Stall = true;
+  server.SetRoute(u"/huge.jpg"_s, huge);
   server.SetRoute(u"/404.jpg"_s, notFound);
   server.SetRoute(u"/page.jpg"_s, htmlPage);
   server.SetRoute(u"/cut.jpg"_s, cutBody);
@@ -97,6 +102,7 @@ TEST(PhotoDownload, FailuresLeaveTheFolderAsItWas) {
       {root + u"/cut-source.jpg"_s, TDownloadStatus::Ok},
       {root + u"/stalled.jpg"_s, TDownloadStatus::TimedOut},
       {root + u"/500.jpg"_s, TDownloadStatus::HttpStatus},
+      {root + u"/huge.jpg"_s, TDownloadStatus::TooLarge},
       {u"ftp://127.0.0.1:%1/good.jpg"_s.arg(server.Port()), TDownloadStatus::BadUrl},
       {u"file:///etc/hostname"_s, TDownloadStatus::BadUrl},
       {u"127.0.0.1/good.jpg"_s, TDownloadStatus::BadUrl},

@@ -23,6 +23,7 @@
 #include "common/program_files.h"
 #include "tests/dialogs/modal_driver.h"
 #include "tests/network/loopback_http_server.h"
+#include "tests/network/theory_test_bodies.h"
 #include "theory_settings/theory_settings_window.h"
 
 namespace {
@@ -54,6 +55,12 @@ void Touch(const QString& path) {
 TAstroTr Vsop2013() {
   TAstroTr at;
   at.TheoryPlanet = tpVSOP2013;
+  return at;
+}
+
+TAstroTr Vsop2010() {
+  TAstroTr at;
+  at.TheoryPlanet = tpVSOP2010;
   return at;
 }
 
@@ -250,15 +257,15 @@ TEST(Form11, AServerWithoutSchemeGivesOneMessage) {
 // missing, is named with its reason in a message, and the count shows it.
 TEST(Form11, DownloadsTheMissingFilesAndListsTheFailures) {
   TLoopbackHttpServer server;
-  const QStringList files = TheoryFileNames(TFileTheory::Vsop2013);
-  for (const QString& name : files) server.SetFile(u"/v/"_s + name, "new " + name.toLatin1());
+  const QStringList files = TheoryFileNames(TFileTheory::Vsop2010);
+  for (const QString& name : files) server.SetFile(u"/v/"_s + name, theory_test::PublishedBody(name));
   TLoopbackRoute broken;
   broken.Status = 500;
   server.SetRoute(u"/v/"_s + files[5], broken);
-  TFixture f(Vsop2013());
+  TFixture f(Vsop2010());
   TForm11& w = *f.w;
-  w.Edit1->setText(u"VSOP2013"_s);
-  Touch(f.Path(u"VSOP2013/"_s + files[0]));
+  w.Edit1->setText(u"VSOP2010"_s);
+  Touch(f.Path(u"VSOP2010/"_s + files[0]));
   w.ComboBox1->setEditText(server.Root() + u"/v/"_s);
   QString warning;
   bool controlsOffWhileRunning = false;
@@ -284,7 +291,7 @@ TEST(Form11, DownloadsTheMissingFilesAndListsTheFailures) {
   EXPECT_TRUE(w.Button7->isEnabled());
   EXPECT_EQ(w.Label3->text(), u"Не хватает файлов: 1 из 9"_s);
   EXPECT_TRUE(warning.contains(files[5] + u": ответ сервера 500"_s)) << warning.toStdString();
-  QFile kept(f.Path(u"VSOP2013/"_s + files[0]));
+  QFile kept(f.Path(u"VSOP2010/"_s + files[0]));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), QByteArray("old"));
 }
@@ -351,6 +358,65 @@ TEST(Form11, CancelDuringTheDownloadStopsAndSaysSo) {
   EXPECT_FALSE(QFile::exists(f.Path(u"VSOP2013/"_s + files[0])));
   EXPECT_EQ(w.MissingCount, 9);
 }
+
+// Every hostile answer for every ELP82B file, through "Скачать" and "Да": the
+// message names the files with the reason, the old files stay byte for byte.
+class Form11Hostile : public ::testing::TestWithParam<theory_test::THostileAnswer> {};
+
+TEST_P(Form11Hostile, KeepsTheOldFilesAndTellsWhy) {
+  const theory_test::THostileAnswer& answer = GetParam();
+  TLoopbackHttpServer server;
+  const QStringList files = TheoryFileNames(TFileTheory::Elp82b);
+  for (const QString& name : files) server.SetRoute(u"/e/"_s + name, answer.Route(theory_test::PublishedBody(name)));
+  TAstroTr at;
+  at.TheoryMoon = tmELP82B;
+  TFixture f(at);
+  TForm11& w = *f.w;
+  w.StallTimeoutMs = 10000;
+  w.DeadlineMs = answer.DeadlineMs;
+  w.RadioGroup2Items[1]->click();
+  w.Edit1->setText(u"ELP82B"_s);
+  QDir().mkpath(f.Path(u"ELP82B"_s));
+  for (const QString& name : files) {
+    QFile old(f.Path(u"ELP82B/"_s + name));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old " + name.toLatin1());
+  }
+  w.ComboBox1->setEditText(server.Root() + u"/e"_s);
+  QString question, warning;
+  WhenModal([&](QWidget* box) {
+    question = MessageText(box);
+    Click(box, u"Button1"_s);  // "Да": every file again
+    WhenModal([&](QWidget* message) {
+      warning = MessageText(message);
+      Click(message, u"Button1"_s);
+    });
+  });
+  w.Button1->click();
+  EXPECT_TRUE(question.contains(u"заново"_s)) << question.toStdString();
+  // Every file asked for (the network layer may ask again for an answer cut
+  // before its first byte).
+  QStringList asked = server.Requests();
+  asked.removeDuplicates();
+  EXPECT_EQ(asked.size(), files.size());
+  const QString text = theory_test::Expected(answer.Text, u"ELP82B"_s, false);
+  EXPECT_TRUE(warning.startsWith(u"Не скачаны файлы:"_s)) << warning.toStdString();
+  for (int i = 0; i < 15; ++i)
+    EXPECT_TRUE(warning.contains(files[i] + u": "_s + text)) << files[i].toStdString() << " " << warning.toStdString();
+  EXPECT_TRUE(warning.contains(u"... и ещё 21"_s)) << warning.toStdString();
+  for (const QString& name : files) {
+    QFile kept(f.Path(u"ELP82B/"_s + name));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "the old " + name.toLatin1()) << name.toStdString();
+  }
+  EXPECT_EQ(QDir(f.Path(u"ELP82B"_s)).entryList(QDir::Files | QDir::Hidden).size(), files.size());
+  EXPECT_EQ(w.MissingCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Form11Hostile, ::testing::ValuesIn(theory_test::HostileAnswers()),
+                         [](const ::testing::TestParamInfo<theory_test::THostileAnswer>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 // OK with "save": the options go to the program's settings list.
 TEST(Form11, ShowReturnsTheOptionsAndSavesThem) {

@@ -177,6 +177,48 @@ TEST(UpdaterDownload, TheBuiltInKeyIsTheDefault) {
   EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("Renovix"))));
 }
 
+// An updater announced at 1.5 GB, or a signature longer than one, is not
+// even begun: nothing is read into memory, the installed pair stays.
+TEST(UpdaterDownload, OversizedFileOrSignatureStopsAtOnce) {
+  TTestKey key;
+  const QByteArray program = "#!/bin/sh\necho new\n";
+  struct {
+    const char* name;
+    bool hugeFile;
+    TUpdaterStatus expected;
+  } const kCases[] = {{"huge file", true, TUpdaterStatus::DownloadFailed},
+                      {"long signature", false, TUpdaterStatus::SignatureMissing}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TLoopbackHttpServer server;
+    TLoopbackRoute huge;
+    huge.Body = QByteArray(65536, 'x');
+    huge.AnnouncedLength = 1'500'000'000LL;
+    huge.Stall = true;
+    if (c.hugeFile) {
+      server.SetRoute(QStringLiteral("/u/Renovix"), huge);
+      server.SetFile(QStringLiteral("/u/Renovix.sig"), key.Sign(program));
+    } else {
+      server.SetFile(QStringLiteral("/u/Renovix"), program);
+      server.SetFile(QStringLiteral("/u/Renovix.sig"), key.Sign(program) + QByteArray(100, 's'));
+    }
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("Renovix"));
+    Write(target, "old program");
+    Write(target + QStringLiteral(".sig"), "old signature");
+    TUpdaterOptions options;
+    options.PublicKey = key.PublicKey();
+    options.AllowLoopbackHttp = true;
+    options.Download.StallTimeoutMs = 60000;  // only the limit can end the huge answer soon
+    const TUpdaterResult r = DownloadUpdater(server.Root() + QStringLiteral("/u"), target, options);
+    EXPECT_EQ(r.Status, c.expected);
+    EXPECT_EQ(r.Download.Status, TDownloadStatus::TooLarge) << DownloadFailureReason(r.Download).toStdString();
+    EXPECT_TRUE(UpdaterFailureText(r).contains(QStringLiteral("файл слишком велик"))) << UpdaterFailureText(r).toStdString();
+    EXPECT_EQ(ReadAll(target), QByteArray("old program"));
+    EXPECT_EQ(ReadAll(target + QStringLiteral(".sig")), QByteArray("old signature"));
+  }
+}
+
 TEST(UpdaterStart, ATamperedOrUnsignedFileIsNeverStarted) {
   TTestKey key;
   QTemporaryDir folder;

@@ -13,13 +13,17 @@
 
 const char* const kDownloadUsage =
     "nocturnia-cli download --theory vsop87|vsop2010|vsop2013|elp82b --server URL\n"
-    "    --folder DIR [--missing-only] [--timeout SECONDS]\n"
+    "    --folder DIR [--missing-only] [--timeout SECONDS] [--deadline SECONDS]\n"
     "  Fetches the theory's files from URL + \"/\" + file name into DIR, one after\n"
-    "    the other; a file is replaced only when it arrived whole.  With\n"
+    "    the other; a file is replaced only when it arrived whole and is the\n"
+    "    published file (its size and SHA-256 as recorded in the program; a\n"
+    "    VSOP2010 file, not recorded, must be a well-formed series file).  A body\n"
+    "    larger than the file may be stops the transfer at once.  With\n"
     "    --missing-only only the files not in DIR are fetched.  On the program's\n"
     "    own data server (the per-user \"UpdateServer\") the ELP82B files are\n"
     "    asked for with \".dat\".  --timeout: seconds without data before a file\n"
-    "    is given up (default 30).\n"
+    "    is given up (default 30); --deadline: seconds one file may take in all\n"
+    "    (default 1800).\n"
     "  Prints \"OK name\" or \"FAIL name: reason\" per file; exit status 0 when\n"
     "    every file arrived, 1 when any failed.  The file being fetched and, on a\n"
     "    terminal, the bytes received go to standard error; Ctrl+C stops the\n"
@@ -39,7 +43,7 @@ int RunDownloadCommand(const std::vector<std::string>& given) {
   const auto missingAt = std::find(args.begin(), args.end(), "--missing-only");
   const bool missingOnly = missingAt != args.end();
   if (missingOnly) args.erase(missingAt);
-  const TCliOptions options(args, {"theory", "server", "folder", "timeout"});
+  const TCliOptions options(args, {"theory", "server", "folder", "timeout", "deadline"});
 
   const std::string theoryName = options.Required("theory");
   const std::optional<TFileTheory> theory = FileTheoryFromName(QString::fromStdString(theoryName));
@@ -53,13 +57,16 @@ int RunDownloadCommand(const std::vector<std::string>& given) {
   if (folder.isEmpty()) throw TUsageError("--folder must not be empty");
   const double timeout = options.Number("timeout", 30.0);
   if (!(timeout > 0.0) || timeout > 86400.0) throw TUsageError("--timeout must be between 0 and 86400 seconds");
+  const double deadline = options.Number("deadline", 1800.0);
+  if (!(deadline > 0.0) || deadline > 86400.0) throw TUsageError("--deadline must be between 0 and 86400 seconds");
 
   TTheoryDownload d;
   d.Theory = *theory;
   d.Server = server;
   d.Folder = QDir(folder).absolutePath();
   d.MissingOnly = missingOnly;
-  d.Options.StallTimeoutMs = static_cast<int>(timeout * 1000.0);
+  d.Options.StallTimeoutMs = std::max(1, static_cast<int>(timeout * 1000.0));
+  d.Options.DeadlineMs = std::max(1, static_cast<int>(deadline * 1000.0));
   // Ctrl+C ends the transfer through the download's own cancel, so that the
   // partial file is removed and the previous one stays as it was.
   g_interrupted = 0;

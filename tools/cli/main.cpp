@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <clocale>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -49,6 +50,11 @@ void PrintHelp(std::ostream& os) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+  // A file-size limit makes a write fail with a message instead of killing
+  // the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   QCoreApplication app(argc, argv);
   // Qt set the C locale from the environment; numbers are written by our own
   // text forms, never by the C library in the user's locale.

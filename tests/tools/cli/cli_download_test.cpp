@@ -18,6 +18,7 @@
 #include <string>
 
 #include "tests/network/loopback_http_server.h"
+#include "tests/network/theory_test_bodies.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(CliDownload, FetchesEveryFileAndReportsEachFailure) {
   App();
   TLoopbackHttpServer server;
   for (int i = 1; i <= 9; ++i)
-    server.SetFile(QStringLiteral("/v/VSOP2010p%1.dat").arg(i), QByteArray("body ") + QByteArray::number(i));
+    server.SetFile(QStringLiteral("/v/VSOP2010p%1.dat").arg(i), theory_test::Vsop2010File(i));
   QTemporaryDir dir;
   const std::string folder = dir.filePath("VSOP2010").toStdString();
   const std::string base = "download --theory vsop2010 --server " + server.Root().toStdString() + "/v/ --folder \"" +
@@ -82,7 +83,7 @@ TEST(CliDownload, FetchesEveryFileAndReportsEachFailure) {
   EXPECT_EQ(server.Requests().size(), 9);
   QFile kept(QString::fromStdString(folder + "/VSOP2010p4.dat"));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-  EXPECT_EQ(kept.readAll(), QByteArray("body 4"));
+  EXPECT_EQ(kept.readAll(), theory_test::Vsop2010File(4));
 
   QFile::remove(QString::fromStdString(folder + "/VSOP2010p2.dat"));
   server.ClearRequests();
@@ -92,11 +93,99 @@ TEST(CliDownload, FetchesEveryFileAndReportsEachFailure) {
   EXPECT_EQ(server.Requests(), QStringList{"/v/VSOP2010p2.dat"});
 }
 
+QByteArray ReadAll(const QString& path) { return theory_test::ReadFile(path); }
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// Every hostile answer for every ELP82B file: "FAIL name: reason" for each,
+// exit status 1, the old files byte for byte as they were.
+class CliDownloadHostile : public ::testing::TestWithParam<theory_test::THostileAnswer> {};
+
+TEST_P(CliDownloadHostile, KeepsTheOldFilesAndTellsWhy) {
+  App();
+  const theory_test::THostileAnswer& answer = GetParam();
+  TLoopbackHttpServer server;
+  QStringList files;
+  for (int i = 1; i <= 36; ++i) files << QStringLiteral("ELP%1").arg(i);
+  for (const QString& f : files) server.SetRoute("/e/" + f, answer.Route(theory_test::PublishedBody(f)));
+  QTemporaryDir dir;
+  for (const QString& f : files) WriteAll(dir.filePath(f), "the old " + f.toLatin1());
+  const TRun r = RunCli("download --theory elp82b --server " + server.Root().toStdString() + "/e --folder \"" +
+                        dir.path().toStdString() + "\" --timeout 10 --deadline " +
+                        std::to_string(answer.DeadlineMs / 1000.0));
+  EXPECT_EQ(r.status, 1);
+  const QString reason = theory_test::Expected(answer.Reason, QStringLiteral("ELP82B"), true);
+  const QStringList lines = QString::fromStdString(r.out).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), files.size()) << r.out;
+  for (int i = 0; i < files.size(); ++i)
+    EXPECT_TRUE(lines[i].startsWith("FAIL " + files[i] + ": " + reason)) << lines[i].toStdString();
+  for (const QString& f : files) EXPECT_EQ(ReadAll(dir.filePath(f)), "the old " + f.toLatin1()) << f.toStdString();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), files.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CliDownloadHostile, ::testing::ValuesIn(theory_test::HostileAnswers()),
+                         [](const ::testing::TestParamInfo<theory_test::THostileAnswer>& info) {
+                           return std::string(info.param.Name);
+                         });
+
+// Under a file-size limit the command is not killed: the file too large for
+// the limit fails with the reason, its old copy stays, the small ones arrive.
+TEST(CliDownload, AFileSizeLimitIsAWriteErrorNotASignal) {
+  App();
+  TLoopbackHttpServer server;
+  for (int i = 1; i <= 36; ++i) {
+    const QString f = QStringLiteral("ELP%1").arg(i);
+    server.SetFile("/e/" + f, theory_test::PublishedBody(f));
+  }
+  QTemporaryDir dir;
+  WriteAll(dir.filePath("ELP10"), "the old ELP10");
+  // 400 blocks: 200 or 400 KiB by the shell's unit, below ELP10's 917 036
+  // bytes and above ELP36's 927.
+  const std::string cmd = "ulimit -f 400; exec \"" + std::string(NOCTURNIA_CLI) +
+                          "\" download --theory elp82b --timeout 10 --server " + server.Root().toStdString() +
+                          "/e --folder \"" + dir.path().toStdString() + "\" 2>/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  const int st = pclose(p);
+  ASSERT_TRUE(WIFEXITED(st)) << "killed by signal " << (WIFSIGNALED(st) ? WTERMSIG(st) : 0);
+  EXPECT_EQ(WEXITSTATUS(st), 1);
+  EXPECT_NE(out.find("FAIL ELP10: write error: file size limit exceeded\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("OK ELP36\n"), std::string::npos) << out;
+  EXPECT_EQ(ReadAll(dir.filePath("ELP10")), QByteArray("the old ELP10"));
+  EXPECT_EQ(ReadAll(dir.filePath("ELP36")), theory_test::PublishedBody("ELP36"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter(".part").size(), 0);
+}
+
+// A redirect loop is named as one.
+TEST(CliDownload, ARedirectLoopIsReportedAsOne) {
+  App();
+  TLoopbackHttpServer server;
+  TLoopbackRoute loop;
+  loop.Status = 302;
+  loop.Location = "/e/ELP1";
+  server.SetRoute("/e/ELP1", loop);
+  QTemporaryDir dir;
+  const TRun r = RunCli("download --theory elp82b --timeout 10 --server " + server.Root().toStdString() +
+                        "/e --folder \"" + dir.path().toStdString() + "\"");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "FAIL ELP1: redirect loop: " + server.Root().toStdString() + "/e/ELP1");
+}
+
 TEST(CliDownload, BadInputExitsWithTwo) {
   for (const char* args : {"download --theory vsop88 --server http://127.0.0.1:1/ --folder x",
                            "download --theory vsop87 --folder x", "download --theory elp82b --server http://h/",
                            "download --theory elp82b --server ftp://h/ --folder x",
                            "download --theory elp82b --server http://h/ --folder x --timeout 0",
+                           "download --theory elp82b --server http://h/ --folder x --deadline 0",
+                           "download --theory elp82b --server http://h/ --folder x --deadline -5",
                            "download --theory elp82b --server http://h/ --folder x --bogus 1"})
     EXPECT_EQ(RunCli(args).status, 2) << args;
 }
