@@ -9,12 +9,12 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QTextOption>
 
 #include <algorithm>
 
+#include "common/file_writing.h"
 #include "dialogs/message_dialog.h"
 
 namespace {
@@ -62,21 +62,14 @@ bool PaintReportPages(QPagedPaintDevice& device, const QString& title, const QSt
 }
 
 QString SaveReportPdf(const QString& title, const QStringList& lines, const QString& fileName) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  {
-    QPdfWriter pdf(&file);
+  return WriteWholeFile(fileName, [&](QIODevice& device) {
+    QPdfWriter pdf(&device);
     pdf.setTitle(title);
     pdf.setCreator(QStringLiteral("Nocturnia"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
                                   QPageLayout::Millimeter));
-    if (!PaintReportPages(pdf, title, lines)) {
-      file.cancelWriting();
-      return QStringLiteral("PDF не записан");
-    }
-  }
-  if (!file.commit()) return file.errorString();
-  return QString();
+    return PaintReportPages(pdf, title, lines) ? QString() : QStringLiteral("PDF не записан");
+  });
 }
 
 void PrintReport(QWidget* parent, const QString& title, const QStringList& lines) {

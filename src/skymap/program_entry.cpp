@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "about/about_box.h"
@@ -129,6 +130,10 @@ void AddProgramOptions(QCommandLineParser& parser) {
                     QStringLiteral("Start up, draw the first map, save the main window (or the window of --show) "
                                    "as PNG, exit."),
                     QStringLiteral("FILE.png")});
+  parser.addOption({QStringLiteral("timeout"),
+                    QStringLiteral("The longest wait of --screenshot (default 60): a message box still open then is "
+                                   "saved instead, and the exit status is 1."),
+                    QStringLiteral("SECONDS")});
   parser.addOption({QStringLiteral("export-map"),
                     QStringLiteral("Write the map of the stored settings into FILE (.png, .svg or .pdf) without a "
                                    "window, exit."),
@@ -173,6 +178,14 @@ int HandleCommandLineWithoutDisplay(int argc, char* argv[]) {
     if (!FindShowTarget(name)) {
       std::fprintf(stderr, "nocturnia: no window is named \"%s\"; \"--show help\" lists the names.\n",
                    name.toLocal8Bit().constData());
+      return 2;
+    }
+  }
+  if (parser.isSet(QStringLiteral("timeout"))) {
+    bool ok = false;
+    const double seconds = parser.value(QStringLiteral("timeout")).toDouble(&ok);
+    if (!parser.isSet(QStringLiteral("screenshot")) || !ok || !(seconds > 0 && seconds <= 86400)) {
+      std::fputs("nocturnia: --timeout goes with --screenshot and is 0..86400 seconds.\n", stderr);
       return 2;
     }
   }
@@ -229,6 +242,22 @@ int ExportMapWithoutWindow(const TProgramOptions& options) {
   return 0;
 }
 
+// The screenshot's time is up while the program still waits (a message box
+// at start-up, a window that does not close): what is on screen, the modal
+// box first, is saved, and the program ends at once with 1.
+[[noreturn]] void SaveWhatIsShownAndEnd(const QString& pngFile, int timeoutMs) {
+  QWidget* shown = QApplication::activeModalWidget();
+  if (shown == nullptr) shown = QApplication::activeWindow();
+  if (shown == nullptr) shown = MainForm();
+  const QString error = shown == nullptr ? QStringLiteral("на экране нет окна") : SaveShotPng(shown->grab(), pngFile);
+  std::fprintf(stderr, "nocturnia: --screenshot: still waiting after %d s (the window \"%s\" is open); %s\n",
+               timeoutMs / 1000, shown == nullptr ? "" : qPrintable(shown->windowTitle()),
+               error.isEmpty() ? qPrintable(QStringLiteral("saved it as %1").arg(pngFile))
+                               : qPrintable(QStringLiteral("%1 not written: %2").arg(pngFile, error)));
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
 }  // namespace
 
 int RunProgram(QApplication& app, const TProgramOptions& options) {
@@ -240,6 +269,15 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
   InstallMakerKeyWatcher();
   SetNotepadAboutHandler([](QWidget* parent) { ShowAboutBox(parent); });
   PreparedTablesEnabled = true;
+
+  // Runs in every event loop, the message boxes' own included.
+  QTimer screenshotGuard;
+  if (!options.screenshotFile.isEmpty()) {
+    screenshotGuard.setSingleShot(true);
+    QObject::connect(&screenshotGuard, &QTimer::timeout,
+                     [&options] { SaveWhatIsShownAndEnd(options.screenshotFile, options.screenshotTimeoutMs); });
+    screenshotGuard.start(options.screenshotTimeoutMs);
+  }
 
   TForm1 form;
 
@@ -275,9 +313,9 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
       if (target) {
         exitCode = ShowTarget(form, *target, options.screenshotFile);
       } else {
-        const QPixmap shot = form.grab();
-        if (!shot.save(options.screenshotFile, "PNG")) {
-          std::fprintf(stderr, "cannot write %s\n", qPrintable(options.screenshotFile));
+        const QString error = SaveShotPng(form.grab(), options.screenshotFile);
+        if (!error.isEmpty()) {
+          std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(options.screenshotFile), qPrintable(error));
           exitCode = 1;
         }
       }
