@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -88,4 +89,28 @@ TEST(CommandLine, NoDisplayNameIsAppendedToCaptions) {
   QCoreApplication::setApplicationName(QStringLiteral("Probe"));
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Probe"));
   QCoreApplication::setApplicationName(kept);
+}
+
+TEST(CommandLine, ScreenshotDoesNotWaitForAMessageBoxAtStartUp) {
+  // A damaged star catalogue: its message box opens while the main window
+  // is created, and nobody answers it.
+  QTemporaryDir folder;
+  QFile stars(folder.filePath(QStringLiteral("Звезды.txt")));
+  ASSERT_TRUE(stars.open(QIODevice::WriteOnly));
+  stars.write("это не звезда\r\n1|0,5|3\r\n");
+  stars.close();
+  const QString shot = folder.filePath(QStringLiteral("shot.png"));
+  const TRun r = RunProgramProcess({QStringLiteral("--program-folder"), folder.path(), QStringLiteral("--screenshot"),
+                                    shot, QStringLiteral("--timeout"), QStringLiteral("3")},
+                                   true, 60000);
+  EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("still waiting"))) << r.err.toStdString();
+  const QImage picture(shot);
+  EXPECT_FALSE(picture.isNull()) << "what was on screen is saved";
+}
+
+TEST(CommandLine, TimeoutGoesWithScreenshotOnly) {
+  const TRun r = RunProgramProcess({QStringLiteral("--timeout"), QStringLiteral("3")}, false);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("--timeout"))) << r.err.toStdString();
 }
