@@ -254,10 +254,14 @@ void TForm1::FormCreate() {
   static_cast<QStringList&>(SettingsList) = rebuilt;
   const QString settingsProblem = ReadSettingsIntoState();
   m_updateAction->setChecked(Obnowlenie);
-  if (!settingsProblem.isEmpty()) ShowWarning(QString(), settingsProblem);
+  const auto tell = [](const QString& text) {
+    if (StartupProblemHandler != nullptr) StartupProblemHandler(text);
+    else ShowWarning(QString(), text);
+  };
+  if (!settingsProblem.isEmpty()) tell(settingsProblem);
 
   // 3. Catalogues: one message per damaged or refused file.
-  for (const QString& problem : LoadCatalogueLists()) ShowWarning(QString(), problem);
+  for (const QString& problem : LoadCatalogueLists()) tell(problem);
 
   // 5. The off-screen picture as large as the screen.
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1920, 1080);

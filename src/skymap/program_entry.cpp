@@ -220,10 +220,19 @@ namespace {
 int ExportMapWithoutWindow(const TProgramOptions& options) {
   InitSharedLibrary();
   SetAskQuitOnErrorHandler([](const std::string& text) {
-    std::fprintf(stderr, "nocturnia: %s\n", text.c_str());
+    // Nobody to answer the window's question: the text alone, and the end.
+    QString shown = QString::fromStdString(text);
+    shown.remove(QStringLiteral("\r\n\r\nВы хотите выйти из программы?"));
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    std::fprintf(stderr, "nocturnia: %s\n", qPrintable(shown));
     g_quitRequested = true;
     return true;
   });
+  // The messages about damaged catalogues and settings go to stderr too; the
+  // map is drawn without the damaged lines.
+  StartupProblemHandler = [](const QString& text) {
+    std::fprintf(stderr, "nocturnia: %s\n", qPrintable(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+  };
   InstallServiceHooks();
   PreparedTablesEnabled = true;
   TForm1 form;

@@ -178,6 +178,8 @@ QString ReadSettingsIntoState() {
       .arg(fallen.join(QStringLiteral(", ")));
 }
 
+void (*StartupProblemHandler)(const QString& text) = nullptr;
+
 QStringList LoadCatalogueLists() {
   StarFileName = ProgramFile(QStringLiteral("Звезды.txt"));
   ConstellationFileName = ProgramFile(QStringLiteral("Созвездия.txt"));

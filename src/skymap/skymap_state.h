@@ -94,6 +94,11 @@ QString ReadSettingsIntoState();
 // are skipped (catalogue_check.h).
 QStringList LoadCatalogueLists();
 
+// Where the main window's creation tells those messages and the settings'
+// one: nullptr (the default) shows each in a warning box; the map export
+// without a window prints them on stderr instead.
+extern void (*StartupProblemHandler)(const QString& text);
+
 // Qt colour of a Windows colour integer.
 unsigned int RgbOfWindowsColour(int colour);
 
