@@ -1,5 +1,6 @@
 #include "theories/fileio/table_cache.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -18,15 +19,20 @@ void TTableChecksum::Add(const void* data, std::size_t bytes) {
   std::size_t i = 0;
   // Complete a word begun by an earlier piece first, so that the value does
   // not depend on how the content is cut into pieces.
-  while (m_pending != 0 && i < bytes) {
-    m_word[m_pending++] = p[i++];
-    if (m_pending == 8) {
-      MixWord(m_word);
-      m_pending = 0;
-    }
+  const std::size_t have = m_pending & 7;
+  if (have != 0) {
+    const std::size_t take = std::min<std::size_t>(8 - have, bytes);
+    std::memcpy(m_word + have, p, take);
+    i = take;
+    m_pending = have + take;
+    if (m_pending < 8) return;
+    MixWord(m_word);
+    m_pending = 0;
   }
   for (; i + 8 <= bytes; i += 8) MixWord(p + i);
-  while (i < bytes) m_word[m_pending++] = p[i++];
+  const std::size_t rest = (bytes - i) & 7;
+  std::memcpy(m_word, p + i, rest);
+  m_pending = rest;
 }
 
 void TTableChecksum::MixWord(const unsigned char* w8) {
@@ -38,7 +44,7 @@ void TTableChecksum::MixWord(const unsigned char* w8) {
 
 std::uint64_t TTableChecksum::Value() const {
   std::uint64_t h = m_hash;
-  for (std::size_t i = 0; i < m_pending; ++i) h = (h ^ m_word[i]) * 0x100000001B3ull;
+  for (std::size_t i = 0; i < (m_pending & 7); ++i) h = (h ^ m_word[i]) * 0x100000001B3ull;
   return h ^ m_total;
 }
 
