@@ -14,6 +14,8 @@ constexpr char kMagic[8] = {'N', 'O', 'C', 'T', 'T', 'A', 'B', '2'};
 }  // namespace
 
 void TTableChecksum::Add(const void* data, std::size_t bytes) {
+  // An empty vector may hand over no data pointer at all.
+  if (bytes == 0) return;
   const auto* p = static_cast<const unsigned char*>(data);
   m_total += bytes;
   std::size_t i = 0;
@@ -31,7 +33,7 @@ void TTableChecksum::Add(const void* data, std::size_t bytes) {
   }
   for (; i + 8 <= bytes; i += 8) MixWord(p + i);
   const std::size_t rest = (bytes - i) & 7;
-  std::memcpy(m_word, p + i, rest);
+  if (rest != 0) std::memcpy(m_word, p + i, rest);
   m_pending = rest;
 }
 
