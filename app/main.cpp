@@ -40,5 +40,7 @@ int main(int argc, char* argv[]) {
   options.showName = parser.value(QStringLiteral("show"));
   options.exportMapFile = parser.value(QStringLiteral("export-map"));
   options.mapSize = parser.value(QStringLiteral("size"));
+  if (parser.isSet(QStringLiteral("timeout")))
+    options.screenshotTimeoutMs = static_cast<int>(parser.value(QStringLiteral("timeout")).toDouble() * 1000);
   return RunProgram(app, options);
 }

@@ -7,28 +7,34 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace fuzz {
 
-// A folder of this process, made once and removed with everything in it when
-// the process exits (libFuzzer and the replay both end through exit()).
+inline std::string& ScratchFolderName() {
+  static std::string name;
+  return name;
+}
+
+inline void RemoveScratchFolder() {
+  std::error_code ec;
+  if (!ScratchFolderName().empty()) std::filesystem::remove_all(ScratchFolderName(), ec);
+}
+
+// A folder of this process in the temporary folder, made once and removed
+// with everything in it when the process ends normally (libFuzzer's end of a
+// run and the replay program both end through exit()).
 inline const std::string& ScratchFolder() {
   static const std::string folder = [] {
     std::string pattern = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
                           "/nocturnia-fuzz-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    ScratchFolderName() = pattern;
+    std::atexit(RemoveScratchFolder);
     return pattern;
   }();
-  static const bool removed_at_exit = [] {
-    return std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(folder, ignored);
-    }) == 0;
-  }();
-  (void)removed_at_exit;
   return folder;
 }
 

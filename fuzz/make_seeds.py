@@ -72,6 +72,26 @@ put("theory_download", "gzip", bytes([3]) + b"\x1f\x8b\x08\x00\x00\x00\x00\x00\x
 for f in (1, 2, 3, 4, 10, 16, 22, 36):
     put("elp82b", "ELP%d" % f, bytes([f - 1 + 36 * 3]) + head(theories / "elp82b" / ("ELP%d" % f), 8))
 
+# The fast modes: VSOP87 selector = letter index + 6 * (body - 1) + 48 * date
+# step (2 is J2000); VSOP2010/2013 and ELP82B as in file mode.
+for i, name in enumerate(["VSOP87.mar", "VSOP87A.mar", "VSOP87B.mar", "VSOP87C.mar", "VSOP87D.mar", "VSOP87E.ear"]):
+    body = 3 if name.endswith(".ear") else 4
+    put("vsop87_fast", name, bytes([i + 6 * (body - 1) + 48 * 2]) + head(theories / "vsop87" / name, 12))
+for theory, sel in (("VSOP2010", 0), ("VSOP2013", 1)):
+    put("vsop2013_fast", theory, (out / "vsop2013" / theory).read_bytes())
+for f in (1, 4, 10, 22):
+    put("elp82b_fast", "ELP%d" % f, bytes([f - 1 + 36 * 3]) + head(theories / "elp82b" / ("ELP%d" % f), 8))
+
+# Prepared tables: selector = theory (0 VSOP87, 1 VSOP2010, 2 VSOP2013); the
+# content after the heading.  An empty table of VSOP87 is 48 series of five
+# empty vectors (a count of 0 each) and two doubles.
+import struct
+empty_series = struct.pack("<5Q", 0, 0, 0, 0, 0) + struct.pack("<2d", 0.0, 0.0)
+put("prepared_table", "vsop87_empty", bytes([0]) + empty_series * 48)
+put("prepared_table", "vsop2013_empty", bytes([2]) + empty_series * 9)
+put("prepared_table", "vsop2010_short", bytes([1]) + empty_series * 3)
+put("prepared_table", "whole_file", bytes([0x80]) + b"NOCTTAB2" + struct.pack("<Q", 3) + b"tag")
+
 # Theory settings: folder, memory mode, servers, in the list encodings.
 ini = "/data/vsop87\r\n1\r\nhttps://example.org/vsop87/\r\n"
 put("theory_ini", "cp1251_crlf", ini.encode("cp1251"))

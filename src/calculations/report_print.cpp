@@ -9,13 +9,13 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QTextOption>
 
 #include <algorithm>
 
 #include "common/dialog_folders.h"
+#include "common/file_writing.h"
 #include "dialogs/message_dialog.h"
 
 namespace {
@@ -62,22 +62,28 @@ bool PaintReportPages(QPagedPaintDevice& device, const QString& title, const QSt
   return true;
 }
 
-QString SaveReportPdf(const QString& title, const QStringList& lines, const QString& fileName) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  {
-    QPdfWriter pdf(&file);
+namespace {
+
+QPageLayout ReportPageLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
+                     QPageLayout::Millimeter);
+}
+
+QString WriteReportPdf(const QString& title, const QStringList& lines, const QString& fileName,
+                       const QPageLayout& layout) {
+  return WriteWholeFile(fileName, [&](QIODevice& device) {
+    QPdfWriter pdf(&device);
     pdf.setTitle(title);
     pdf.setCreator(QStringLiteral("Nocturnia"));
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
-                                  QPageLayout::Millimeter));
-    if (!PaintReportPages(pdf, title, lines)) {
-      file.cancelWriting();
-      return QStringLiteral("PDF не записан");
-    }
-  }
-  if (!file.commit()) return file.errorString();
-  return QString();
+    pdf.setPageLayout(layout);
+    return PaintReportPages(pdf, title, lines) ? QString() : QStringLiteral("PDF не записан");
+  });
+}
+
+}  // namespace
+
+QString SaveReportPdf(const QString& title, const QStringList& lines, const QString& fileName) {
+  return WriteReportPdf(title, lines, fileName, ReportPageLayout());
 }
 
 void PrintReport(QWidget* parent, const QString& title, const QStringList& lines) {
@@ -87,6 +93,16 @@ void PrintReport(QWidget* parent, const QString& title, const QStringList& lines
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Печать отчета"));
   if (dialog.exec() != QDialog::Accepted) return;
+  // Printed into a PDF file: through the program's file writer with the
+  // pages chosen in the dialog, so that a full disk keeps the old file and
+  // is told.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    const QString error = WriteReportPdf(title, lines, printer.outputFileName(), printer.pageLayout());
+    if (!error.isEmpty())
+      ShowMessageDialog(QStringLiteral("Печать отчета"),
+                        QStringLiteral("Файл \"%1\" не записан: %2").arg(printer.outputFileName(), error), mkError);
+    return;
+  }
   PaintReportPages(printer, title, lines);
 }
 

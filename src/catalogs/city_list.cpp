@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogs/catalogue_check.h"
 #include "common/settings_store.h"
 #include "common/text_numbers.h"
 
@@ -39,6 +40,8 @@ bool CityLinesSorted(const QStringList& lines) {
 
 qsizetype FindCityAt(const QStringList& lines, double longitude, double latitude) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
+    // A damaged line (told about at loading) is no city to match.
+    if (CityLineDamaged(lines.at(i))) continue;
     const double cityLongitude = ReadReal(FieldOf(lines.at(i), 2, u'|'));
     const double cityLatitude = ReadReal(FieldOf(lines.at(i), 3, u'|'));
     if (std::fabs(cityLongitude - longitude) < kCityMatchRadians &&

@@ -1,10 +1,17 @@
 #include "catalogs/star_table.h"
 
+#include "catalogs/catalogue_check.h"
 #include "common/settings_store.h"
 #include "common/text_numbers.h"
 
 TZwezd ParseStarLine(const QString& line) {
   TZwezd star;
+  // A damaged line (catalogue_check.h) is told about once at loading; read
+  // here, it would show the number reader's message at every redraw.
+  if (StarLineDamaged(line)) {
+    star.damaged = true;
+    return star;
+  }
   star.a = ReadReal(FieldOf(line, 1, u'|'));
   star.b = ReadReal(FieldOf(line, 2, u'|'));
   star.m = ReadReal(FieldOf(line, 3, u'|'));

@@ -23,10 +23,12 @@ struct TZwezd {
   QString s3;      // field 6: constellation abbreviation (field 2 of its header)
   QString s4;      // field 7: name 1, the one the find-object command offers
   QString s5;      // field 8: name 2
+  bool damaged = false;  // a damaged line (catalogue_check.h): no star, not drawn
 };
 
 // One star from one line: fields 1–3 read with the lenient number reader,
-// fields 4–8 as text.  Missing fields read as 0 and empty texts, so an empty
+// fields 4–8 as text.  A damaged line gives an empty star marked damaged,
+// without reading it.  Missing fields read as 0 and empty texts, so an empty
 // line is a star at α = δ = 0 of magnitude 0 without names.
 TZwezd ParseStarLine(const QString& line);
 

@@ -1,6 +1,8 @@
 #include "common/list_files.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -82,11 +84,28 @@ QByteArray JoinListText(const QStringList& lines, ListFileEncoding encoding) {
   return {};
 }
 
+QString ListFileRefusal(const QString& fileName) {
+  const QFileInfo info(fileName);
+  if (fileName.isEmpty() || !info.exists()) return QString();
+  const QString shown = QDir::toNativeSeparators(fileName);
+  if (!info.isFile()) return QStringLiteral("Не является файлом: %1").arg(shown);
+  if (info.size() > kMaxListFileBytes)
+    return QStringLiteral("Файл больше %1 МБ, он не загружен: %2").arg(kMaxListFileBytes >> 20).arg(shown);
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("Файл не читается: %1").arg(shown);
+  return QString();
+}
+
 bool LoadListFile(TStringList& list, const QString& fileName) {
   list.clear();
   list.encoding = ListFileEncoding::Windows1251;
+  // Only a regular file of a sane size: a folder or a FIFO (which would
+  // block the opening) is refused, and so is a file that would take
+  // gigabytes of memory.
+  const QFileInfo info(fileName);
+  if (fileName.isEmpty() || !info.isFile() || info.size() > kMaxListFileBytes) return false;
   QFile file(fileName);
-  if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
+  if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return false;
   ListFileEncoding enc;

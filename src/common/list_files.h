@@ -30,9 +30,18 @@ QString CharacterTheFileCannotHold(const QString& text, ListFileEncoding encodin
 // "... файл записан в кодировке Windows-1251, где знака \"★\" нет!": the
 // end of the editors' message.
 QString CodePageReason(const QString& character);
+// The largest list file that is read (64 MB): the program's own files are a
+// few hundred kilobytes.
+inline constexpr qint64 kMaxListFileBytes = qint64{64} << 20;
 
 // Empties the list; if the file exists, reads it.  True if it was read.
+// Only a regular file of at most kMaxListFileBytes is read; anything else
+// (a folder, a FIFO, a larger file) is refused without being opened.
 bool LoadListFile(TStringList& list, const QString& fileName);
+// Why LoadListFile refuses an existing path, for the user: "Не является
+// файлом: …", a file over the size limit, an unreadable file.  The empty
+// text for a missing path or a readable file.
+QString ListFileRefusal(const QString& fileName);
 // Writes the list in its encoding.  The old file is replaced only once the new
 // one is completely written (a temporary file renamed over it), so a failed
 // write leaves the old file as it was.  True on success; nothing is reported.

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "catalogs/catalogue_check.h"
 #include "catalogs/constellation_lines.h"
 #include "common/settings_store.h"
 #include "common/text_numbers.h"
@@ -84,6 +85,13 @@ void TConstellationFigures::Update(const QStringList& lines) {
   m_lines.reserve(static_cast<size_t>(lines.size()));
   for (const QString& text : lines) {
     TLine l;
+    // Damaged lines were told about at loading; they draw nothing (a damaged
+    // header still begins its block, without a name label).
+    const bool damaged = ConstellationLineDamaged(text);
+    if (damaged && ConstellationLineKind(text) != TConstellationLineKind::Header) {
+      m_lines.push_back(std::move(l));
+      continue;
+    }
     switch (ConstellationLineKind(text)) {
       case TConstellationLineKind::BoundarySection:
         l.kind = kBoundarySection;
@@ -95,7 +103,7 @@ void TConstellationFigures::Update(const QStringList& lines) {
         l.kind = kHeader;
         l.name = FieldOf(text, 1).mid(1);
         const QString labelA = FieldOf(text, 3);
-        l.hasLabel = !labelA.isEmpty();
+        l.hasLabel = !labelA.isEmpty() && !damaged;
         if (l.hasLabel) {
           l.a = ReadReal(labelA);
           l.b = ReadReal(FieldOf(text, 4));

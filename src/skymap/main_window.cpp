@@ -286,11 +286,16 @@ void TForm1::FormCreate() {
   const QStringList rebuilt = RebuildSettingsList(SettingsList, QApplication::applicationDisplayName(),
                                                   SystemStandardUtcHours());
   static_cast<QStringList&>(SettingsList) = rebuilt;
-  ReadSettingsIntoState();
+  const QString settingsProblem = ReadSettingsIntoState();
   m_updateAction->setChecked(Obnowlenie);
+  const auto tell = [](const QString& text) {
+    if (StartupProblemHandler != nullptr) StartupProblemHandler(text);
+    else ShowWarning(QString(), text);
+  };
+  if (!settingsProblem.isEmpty()) tell(settingsProblem);
 
-  // 3. Catalogues.
-  LoadCatalogueLists();
+  // 3. Catalogues: one message per damaged or refused file.
+  for (const QString& problem : LoadCatalogueLists()) tell(problem);
 
   // 5. The off-screen picture as large as the screen.
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1920, 1080);

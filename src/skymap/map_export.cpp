@@ -8,14 +8,15 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "common/dialog_folders.h"
+#include "common/file_writing.h"
 #include "common/program_files.h"
 #include "common/text_dates.h"
 #include "dialogs/message_dialog.h"
@@ -66,18 +67,10 @@ class TKeptDrawingState {
   THoverNames m_hover;
 };
 
-// Writes through a QSaveFile; the painting function gets the open device.
-template <typename Paint>
-QString WriteAtomically(const QString& fileName, Paint paint) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  const QString error = paint(file);
-  if (!error.isEmpty()) {
-    file.cancelWriting();
-    return error;
-  }
-  if (!file.commit()) return file.errorString();
-  return QString();
+// Writes through the program's one file writer: painted into memory, then
+// written with every write checked and renamed over the old file.
+QString WriteAtomically(const QString& fileName, const std::function<QString(QIODevice&)>& paint) {
+  return WriteWholeFile(fileName, paint);
 }
 
 // The frame of a map of that size: centred, the sphere's radius from the
@@ -208,12 +201,12 @@ QString ExportMap(const QString& fileName, QSize size) {
   size = size.expandedTo(QSize(1, 1));
   if (suffix == u"png") {
     const QImage map = RenderMapImage(size, 1);
-    return WriteAtomically(fileName, [&map](QSaveFile& file) {
+    return WriteAtomically(fileName, [&map](QIODevice& file) {
       return map.save(&file, "PNG") ? QString() : QStringLiteral("картинка не записана");
     });
   }
   if (suffix == u"svg") {
-    return WriteAtomically(fileName, [&](QSaveFile& file) {
+    return WriteAtomically(fileName, [&](QIODevice& file) {
       // The map at its own size under the title band.
       QSvgGenerator svg;
       const TTitleFont t = TitleFont(std::max(12, size.height() / 40), size.width() * kTitleWidthShare, title, &svg);
@@ -231,7 +224,7 @@ QString ExportMap(const QString& fileName, QSize size) {
       return QString();
     });
   }
-  return WriteAtomically(fileName, [&](QSaveFile& file) {
+  return WriteAtomically(fileName, [&](QIODevice& file) {
     QPdfWriter pdf(&file);
     pdf.setTitle(title);
     pdf.setCreator(QStringLiteral("Nocturnia"));

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "about/about_box.h"
@@ -180,6 +181,10 @@ void AddProgramOptions(QCommandLineParser& parser) {
                     QStringLiteral("Start up, draw the first map, save the main window (or the window of --show) "
                                    "as PNG, exit."),
                     QStringLiteral("FILE.png")});
+  parser.addOption({QStringLiteral("timeout"),
+                    QStringLiteral("The longest wait of --screenshot (default 60): a message box still open then is "
+                                   "saved instead, and the exit status is 1."),
+                    QStringLiteral("SECONDS")});
   parser.addOption({QStringLiteral("export-map"),
                     QStringLiteral("Write the map of the stored settings into FILE (.png, .svg or .pdf) without a "
                                    "window, exit."),
@@ -244,6 +249,14 @@ int HandleCommandLineWithoutDisplay(int argc, char* argv[]) {
       return 2;
     }
   }
+  if (parser.isSet(QStringLiteral("timeout"))) {
+    bool ok = false;
+    const double seconds = parser.value(QStringLiteral("timeout")).toDouble(&ok);
+    if (!parser.isSet(QStringLiteral("screenshot")) || !ok || !(seconds > 0 && seconds <= 86400)) {
+      std::fputs("nocturnia: --timeout goes with --screenshot and is 0..86400 seconds.\n", stderr);
+      return 2;
+    }
+  }
   if (parser.isSet(QStringLiteral("size")) && !parser.isSet(QStringLiteral("export-map"))) {
     std::fputs("nocturnia: --size goes with --export-map.\n", stderr);
     return 2;
@@ -275,10 +288,19 @@ namespace {
 int ExportMapWithoutWindow(const TProgramOptions& options) {
   InitSharedLibrary();
   SetAskQuitOnErrorHandler([](const std::string& text) {
-    std::fprintf(stderr, "nocturnia: %s\n", text.c_str());
+    // Nobody to answer the window's question: the text alone, and the end.
+    QString shown = QString::fromStdString(text);
+    shown.remove(QStringLiteral("\r\n\r\nВы хотите выйти из программы?"));
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    std::fprintf(stderr, "nocturnia: %s\n", qPrintable(shown));
     g_quitRequested = true;
     return true;
   });
+  // The messages about damaged catalogues and settings go to stderr too; the
+  // map is drawn without the damaged lines.
+  StartupProblemHandler = [](const QString& text) {
+    std::fprintf(stderr, "nocturnia: %s\n", qPrintable(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+  };
   InstallServiceHooks();
   PreparedTablesEnabled = true;
   TForm1 form;
@@ -297,6 +319,22 @@ int ExportMapWithoutWindow(const TProgramOptions& options) {
   return 0;
 }
 
+// The screenshot's time is up while the program still waits (a message box
+// at start-up, a window that does not close): what is on screen, the modal
+// box first, is saved, and the program ends at once with 1.
+[[noreturn]] void SaveWhatIsShownAndEnd(const QString& pngFile, int timeoutMs) {
+  QWidget* shown = QApplication::activeModalWidget();
+  if (shown == nullptr) shown = QApplication::activeWindow();
+  if (shown == nullptr) shown = MainForm();
+  const QString error = shown == nullptr ? QStringLiteral("на экране нет окна") : SaveShotPng(shown->grab(), pngFile);
+  std::fprintf(stderr, "nocturnia: --screenshot: still waiting after %d s (the window \"%s\" is open); %s\n",
+               timeoutMs / 1000, shown == nullptr ? "" : qPrintable(shown->windowTitle()),
+               error.isEmpty() ? qPrintable(QStringLiteral("saved it as %1").arg(pngFile))
+                               : qPrintable(QStringLiteral("%1 not written: %2").arg(pngFile, error)));
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
 }  // namespace
 
 int RunProgram(QApplication& app, const TProgramOptions& options) {
@@ -308,6 +346,15 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
   InstallMakerKeyWatcher();
   InstallNotepadAboutBox();
   PreparedTablesEnabled = true;
+
+  // Runs in every event loop, the message boxes' own included.
+  QTimer screenshotGuard;
+  if (!options.screenshotFile.isEmpty()) {
+    screenshotGuard.setSingleShot(true);
+    QObject::connect(&screenshotGuard, &QTimer::timeout,
+                     [&options] { SaveWhatIsShownAndEnd(options.screenshotFile, options.screenshotTimeoutMs); });
+    screenshotGuard.start(options.screenshotTimeoutMs);
+  }
 
   TForm1 form;
 
@@ -343,9 +390,9 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
       if (target) {
         exitCode = ShowTarget(form, *target, options.screenshotFile);
       } else {
-        const QPixmap shot = form.grab();
-        if (!shot.save(options.screenshotFile, "PNG")) {
-          std::fprintf(stderr, "cannot write %s\n", qPrintable(options.screenshotFile));
+        const QString error = SaveShotPng(form.grab(), options.screenshotFile);
+        if (!error.isEmpty()) {
+          std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(options.screenshotFile), qPrintable(error));
           exitCode = 1;
         }
       }

@@ -22,6 +22,9 @@ struct TProgramOptions {
   QString mapSize;  // "WIDTHxHEIGHT"; empty for the default size
   // Least showing time of the start-up window, ms.
   int splashLeastMs = 3000;
+  // With screenshotFile: the longest wait, ms.  A message box still waiting
+  // for an answer then is saved as the picture and the program ends with 1.
+  int screenshotTimeoutMs = 60000;
 };
 
 // The program's name, organisation and version.  No display name is set: the

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "about/about_box.h"
+#include "common/file_writing.h"
 #include "about/form_qr.h"
 #include "about/maker_window.h"
 #include "about/photo_window.h"
@@ -341,10 +342,11 @@ int ShowTarget(TForm1& main, const TShowTarget& target, const QString& pngFile) 
     poll.stop();
     done = true;
     const QPixmap shot = w->grab();
-    if (!shot.isNull() && shot.save(pngFile, "PNG"))
+    const QString error = shot.isNull() ? QStringLiteral("пустой снимок") : SaveShotPng(shot, pngFile);
+    if (error.isEmpty())
       code = 0;
     else
-      std::fprintf(stderr, "cannot write %s\n", qPrintable(pngFile));
+      std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(pngFile), qPrintable(error));
     if (auto* dialog = qobject_cast<QDialog*>(w))
       dialog->reject();
     else
@@ -358,4 +360,10 @@ int ShowTarget(TForm1& main, const TShowTarget& target, const QString& pngFile) 
     waitForModeless.exec();
   }
   return code;
+}
+
+QString SaveShotPng(const QPixmap& shot, const QString& pngFile) {
+  return WriteWholeFile(pngFile, [&shot](QIODevice& device) {
+    return shot.save(&device, "PNG") ? QString() : QStringLiteral("картинка не записана");
+  });
 }

@@ -21,6 +21,7 @@
 
 #include <vector>
 
+class QPixmap;
 class QWidget;
 class TForm1;
 
@@ -42,3 +43,7 @@ QString ShowTargetsHelp();
 // closes the window; returns 0 on success, 1 when the window did not open
 // or the file could not be written (with a message on stderr).
 int ShowTarget(TForm1& main, const TShowTarget& target, const QString& pngFile);
+
+// Writes a picture as PNG through the program's file writer; the empty text
+// on success, else the reason.
+QString SaveShotPng(const QPixmap& shot, const QString& pngFile);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "catalogs/catalogue_check.h"
 #include "common/program_files.h"
 #include "common/settings_store.h"
 #include "common/text_formats.h"
@@ -94,7 +95,7 @@ QStringList RebuildSettingsList(const QStringList& current, const QString& title
   return rebuilt;
 }
 
-void ReadSettingsIntoState() {
+QString ReadSettingsIntoState() {
   const QStringList& s = SettingsList;
   const double utcDefault = SystemStandardUtcHours();
   // Defaults come from the key table, so that the rebuilt file and the state
@@ -137,19 +138,65 @@ void ReadSettingsIntoState() {
   AstroTr.Light = boolean(QStringLiteral("Light"));
   AstroTr.Nut = boolean(QStringLiteral("Nut"));
   AstroTr.Parallax = boolean(QStringLiteral("Parallax"));
+
+  // Values no observer, clock or map can have (a latitude beyond the poles,
+  // a zone of 1e308 h, a colour of no colour) fall back to their defaults in
+  // memory; the file is left as it is until a setting is next written.
+  const double pi = std::numbers::pi;
+  QStringList fallen;
+  const auto checkReal = [&](const QString& key, double& value, double low, double high) {
+    if (std::isfinite(value) && value >= low && value <= high) return;
+    value = ReadReal(defaults.value(key));
+    SetListLine(SettingsList, FindSettingLine(SettingsList, key, SettingsList.size()), key + u'=' + defaults.value(key));
+    fallen.append(key);
+  };
+  const auto checkInteger = [&](const QString& key, int& value, int low, int high) {
+    if (value >= low && value <= high) return;
+    value = defaults.value(key).toInt();
+    SetListLine(SettingsList, FindSettingLine(SettingsList, key, SettingsList.size()), key + u'=' + defaults.value(key));
+    fallen.append(key);
+  };
+  checkReal(QStringLiteral("GeoDolg"), GeoDolg, -2 * pi - 1e-9, 2 * pi + 1e-9);
+  checkReal(QStringLiteral("GeoSch"), GeoSch, -pi / 2 - 1e-9, pi / 2 + 1e-9);
+  checkReal(QStringLiteral("UTC"), UTC, -24, 24);
+  checkReal(QStringLiteral("StepTim"), StepTim, 1e-9, 1e6);
+  checkInteger(QStringLiteral("Polinom"), Polinom, 0, 255);
+  checkInteger(QStringLiteral("Coordinate"), CoordinateSystem, 0, 2);
+  checkInteger(QStringLiteral("MethodZw"), MethodZw, 0, 1);
+  for (int i = 1; i <= 9; ++i) checkInteger(QStringLiteral("clPl%1").arg(i), clPl[i], 0, 0xFFFFFF);
+  checkInteger(QStringLiteral("clSoln"), clSoln, 0, 0xFFFFFF);
+  checkInteger(QStringLiteral("clLuna"), clLuna, 0, 0xFFFFFF);
+  checkInteger(QStringLiteral("clZwezda"), clZwezda, 0, 0xFFFFFF);
+  checkInteger(QStringLiteral("clFon"), clFon, 0, 0xFFFFFF);
+  checkInteger(QStringLiteral("clSetka"), clSetka, 0, 0xFFFFFF);
+  checkInteger(QStringLiteral("clGranZw"), clGranZw, 0, 0xFFFFFF);
+  checkInteger(QStringLiteral("clLineZw"), clLineZw, 0, 0xFFFFFF);
+  checkInteger(QStringLiteral("clNameZw"), clNameZw, 0, 0xFFFFFF);
+  if (fallen.isEmpty()) return QString();
+  return QStringLiteral("В файле \"Программа.ini\" значения вне допустимых пределов заменены значениями по "
+                        "умолчанию: %1.")
+      .arg(fallen.join(QStringLiteral(", ")));
 }
 
-void LoadCatalogueLists() {
+void (*StartupProblemHandler)(const QString& text) = nullptr;
+
+QStringList LoadCatalogueLists() {
   StarFileName = ProgramFile(QStringLiteral("Звезды.txt"));
   ConstellationFileName = ProgramFile(QStringLiteral("Созвездия.txt"));
   DeltaTFileName = ProgramFile(QStringLiteral("DeltaT.dat"));
   CityFileName = ProgramFile(QStringLiteral("Города.txt"));
-  LoadListFile(StarLines, StarFileName);
+  QStringList messages;
+  const auto load = [&messages](TCatalogueKind kind, const QString& file, TStringList& list) {
+    const QString message = LoadCheckedCatalogue(kind, file, list);
+    if (!message.isEmpty()) messages.append(message);
+  };
+  load(TCatalogueKind::Stars, StarFileName, StarLines);
   if (MethodZw == 1) ParseStarTable(StarLines, StarTable, MethodZw);
-  LoadListFile(ConstellationLines, ConstellationFileName);
-  LoadListFile(DeltaTLines, DeltaTFileName);
-  LoadListFile(CityLines, CityFileName);
+  load(TCatalogueKind::Constellations, ConstellationFileName, ConstellationLines);
+  load(TCatalogueKind::DeltaT, DeltaTFileName, DeltaTLines);
+  load(TCatalogueKind::Cities, CityFileName, CityLines);
   SetDeltaTLinesFromList(DeltaTLines);
+  return messages;
 }
 
 unsigned int RgbOfWindowsColour(int colour) {
@@ -173,9 +220,11 @@ double JulianDayFromLocalClock(double utcHours, const QDateTime& local) {
 }
 
 void SetDeltaTLinesFromList(const QStringList& lines) {
+  // Damaged rows (told about when the file was loaded) take no part.
+  const QStringList usable = UsableDeltaTLines(lines);
   std::vector<std::string> raw;
-  raw.reserve(static_cast<size_t>(lines.size()));
-  for (const QString& line : lines) raw.push_back(line.toStdString());
+  raw.reserve(static_cast<size_t>(usable.size()));
+  for (const QString& line : usable) raw.push_back(line.toStdString());
   SetDeltaTLines(std::move(raw));
   SetDeltaTPolinomDegree(Polinom);
 }

@@ -82,13 +82,22 @@ extern bool StartedUp;
 extern TAstroTr AstroTr;
 
 // Reads every key of the table from SettingsList into the state above (and
-// the theory options into the main window's computation options).
-void ReadSettingsIntoState();
+// the theory options into the main window's computation options).  Values
+// outside their physical range take their defaults (in SettingsList too);
+// the result is the one message naming those keys, or the empty text.
+QString ReadSettingsIntoState();
 
 // Loads the four catalogue files from the program folder (a missing file
 // leaves an empty list), parses the stars when MethodZw is 1 and hands the
-// ΔT lines to the time scales.
-void LoadCatalogueLists();
+// ΔT lines to the time scales.  The result: one message per file that was
+// refused (not a file, too large, unreadable) or has damaged lines, which
+// are skipped (catalogue_check.h).
+QStringList LoadCatalogueLists();
+
+// Where the main window's creation tells those messages and the settings'
+// one: nullptr (the default) shows each in a warning box; the map export
+// without a window prints them on stderr instead.
+extern void (*StartupProblemHandler)(const QString& text);
 
 // Qt colour of a Windows colour integer.
 unsigned int RgbOfWindowsColour(int colour);

@@ -79,6 +79,7 @@ void TStarCatalogue::Rebuild(const QStringList& starLines, const QVector<TZwezd>
   m_names.reserve(n);
   for (qsizetype i = 0; i < n; ++i) {
     const TZwezd z = methodZw == 1 ? starTable[i] : ParseStarLine(starLines[i]);
+    if (z.damaged) continue;
     m_stars.push_back(TStar{z.a, z.b, z.a * kDeg, z.b * kDeg, z.m, VecFromPolar(TSpherical{z.a, z.b, 1.0})});
     m_names.append(StarHoverName(z));
   }

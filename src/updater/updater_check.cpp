@@ -1,11 +1,12 @@
 #include "updater/updater_check.h"
 
+#include "common/file_writing.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <openssl/evp.h>
@@ -39,12 +40,8 @@ bool ReadWhole(const QString& fileName, QByteArray& data) {
 }
 
 bool WriteAtomically(const QString& fileName, const QByteArray& data, QString& error) {
-  QSaveFile f(fileName);
-  if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
-    error = f.errorString();
-    return false;
-  }
-  return true;
+  error = WriteWholeFile(fileName, data);
+  return error.isEmpty();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(StarLine, MissingFieldsReadAsZeroAndEmpty) {
       {"0,5|0,25|3,5", 0.5, 0.25, 3.5},  // three fields: a star without names
       {"0,5|0,25", 0.5, 0.25, 0.0},
       {"", 0.0, 0.0, 0.0},               // an empty line is still a star
-      {"1|2|3|||||", 1.0, 2.0, 3.0},     // empty text fields
+      {"1|1,5|3|||||", 1.0, 1.5, 3.0},   // empty text fields
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

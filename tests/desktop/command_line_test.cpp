@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "skymap/program_entry.h"
 #include "skymap/show_targets.h"
@@ -88,4 +93,71 @@ TEST(CommandLine, NoDisplayNameIsAppendedToCaptions) {
   QCoreApplication::setApplicationName(QStringLiteral("Probe"));
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Probe"));
   QCoreApplication::setApplicationName(kept);
+}
+
+TEST(CommandLine, ScreenshotDoesNotWaitForAMessageBoxAtStartUp) {
+  // A damaged star catalogue: its message box opens while the main window
+  // is created, and nobody answers it.
+  QTemporaryDir folder;
+  QFile stars(folder.filePath(QStringLiteral("Звезды.txt")));
+  ASSERT_TRUE(stars.open(QIODevice::WriteOnly));
+  stars.write("это не звезда\r\n1|0,5|3\r\n");
+  stars.close();
+  const QString shot = folder.filePath(QStringLiteral("shot.png"));
+  const TRun r = RunProgramProcess({QStringLiteral("--program-folder"), folder.path(), QStringLiteral("--screenshot"),
+                                    shot, QStringLiteral("--timeout"), QStringLiteral("3")},
+                                   true, 60000);
+  EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("still waiting"))) << r.err.toStdString();
+  const QImage picture(shot);
+  EXPECT_FALSE(picture.isNull()) << "what was on screen is saved";
+}
+
+TEST(CommandLine, TimeoutGoesWithScreenshotOnly) {
+  const TRun r = RunProgramProcess({QStringLiteral("--timeout"), QStringLiteral("3")}, false);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("--timeout"))) << r.err.toStdString();
+}
+
+TEST(CommandLine, ExportMapRefusesAFolderOrAFifoInPlaceOfACoefficientFile) {
+  for (const bool fifo : {false, true}) {
+    QTemporaryDir folder;
+    const QString theory = folder.filePath(QStringLiteral("vsop87"));
+    ASSERT_TRUE(QDir().mkpath(theory));
+    const QString first = theory + QStringLiteral("/VSOP87.mer");  // the first file the loading opens
+    if (fifo)
+      ASSERT_EQ(mkfifo(QFile::encodeName(first).constData(), 0644), 0);
+    else
+      ASSERT_TRUE(QDir().mkdir(first));
+    QFile ini(folder.filePath(QStringLiteral("VSOP87.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QFile::encodeName(theory) + "\r\n1\r\n");
+    ini.close();
+    QFile settings(folder.filePath(QStringLiteral("Программа.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("TheoryPlanet=1\r\n");
+    settings.close();
+    const QString map = folder.filePath(QStringLiteral("map.png"));
+    const TRun r = RunProgramProcess(
+        {QStringLiteral("--program-folder"), folder.path(), QStringLiteral("--export-map"), map}, false, 60000);
+    EXPECT_EQ(r.exitCode, 1) << (fifo ? "FIFO: " : "folder: ") << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Не является файлом:"))) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("Вы хотите выйти из программы?"))) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(map));
+  }
+}
+
+TEST(CommandLine, ExportMapTellsADamagedCatalogueOnStderrAndDrawsTheMap) {
+  QTemporaryDir folder;
+  QFile stars(folder.filePath(QStringLiteral("Звезды.txt")));
+  ASSERT_TRUE(stars.open(QIODevice::WriteOnly));
+  stars.write("это не звезда\r\n1|0,5|3\r\n");
+  stars.close();
+  const QString map = folder.filePath(QStringLiteral("map.png"));
+  const TRun r = RunProgramProcess({QStringLiteral("--program-folder"), folder.path(), QStringLiteral("--export-map"),
+                                    map, QStringLiteral("--size"), QStringLiteral("400x300")},
+                                   false, 60000);
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(r.err.count(QStringLiteral("поврежден")), 1) << r.err.toStdString();
+  EXPECT_FALSE(QImage(map).isNull());
 }

@@ -3,7 +3,10 @@
 //
 //   fault_writer WRITER PATH VERSION [--fsize BYTES] [--drop-root] [--loop]
 //
-// WRITER: settings, list, catalogue, theory-ini, report, download, cli-qr.
+// WRITER: settings, list, catalogue, theory-ini, report, download, cli-qr,
+//         report-pdf, whole-file, map-png, map-svg, map-pdf (the program's
+//         --export-map, with its program folder "program" beside PATH's
+//         folder).
 // --fsize   lowers the file-size limit (SIGXFSZ ignored, so the write fails
 //           with EFBIG instead of killing the process).
 // --drop-root  when run as root, becomes "nobody" first, so that a folder
@@ -12,7 +15,8 @@
 //           printing "b" before and "e" after each write.
 // Exit status: 0 the writer reported success, 1 it reported a failure, or the
 // command line's status for cli-qr (exec'd with the faults in place).
-#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QUrl>
 
@@ -25,7 +29,9 @@
 #include <unistd.h>
 
 #include "calculations/report_file.h"
+#include "calculations/report_print.h"
 #include "catalogs/catalogue_file.h"
+#include "common/file_writing.h"
 #include "common/list_files.h"
 #include "common/settings_store.h"
 #include "network/download_file.h"
@@ -56,6 +62,8 @@ bool Write(const std::string& writer, const QString& path, int version, TLoopbac
     return SaveTheorySettings(MakeTheorySettings(QStringLiteral("/данные/теория"), version == 1, servers), path);
   }
   if (writer == "report") return SaveReportFile(Lines(version, 20000), path);
+  if (writer == "report-pdf") return SaveReportPdf(QStringLiteral("Отчет"), Lines(version, 400), path).isEmpty();
+  if (writer == "whole-file") return WriteWholeFile(path, JoinListText(Lines(version, 20000), ListFileEncoding::Utf8Bom)).isEmpty();
   if (writer == "download") {
     const QUrl url(server->Root() + QStringLiteral("/v%1").arg(version));
     return DownloadFile(url, path).Ok();
@@ -85,6 +93,17 @@ int main(int argc, char** argv) {
       loop = true;
     }
   }
+  if (writer.rfind("map-", 0) == 0) {
+    // The map of the program's stored settings, at a size of each version.
+    const std::string out = path.toStdString();
+    const std::string program = QFileInfo(QFileInfo(path).absolutePath() + QStringLiteral("/../program"))
+                                    .absoluteFilePath().toStdString();
+    const char* size = version == 0 ? "900x700" : "1000x800";
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    execl(NOCTURNIA_APP, NOCTURNIA_APP, "--program-folder", program.c_str(), "--export-map", out.c_str(), "--size",
+          size, nullptr);
+    return 4;
+  }
   if (writer == "cli-qr") {
     // The command line's own writer, with the faults set above inherited.
     const std::string out = path.toStdString();
@@ -92,7 +111,10 @@ int main(int argc, char** argv) {
     execl(NOCTURNIA_CLI, NOCTURNIA_CLI, "qr", "--text", text, "--scale", "40", "--out", out.c_str(), nullptr);
     return 4;
   }
-  QCoreApplication app(argc, argv);
+  // The PDF pages need fonts, so a GUI application for every writer, on the
+  // off-screen platform.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
   TLoopbackHttpServer* server = nullptr;
   if (writer == "download") {
     server = new TLoopbackHttpServer;

@@ -7,6 +7,9 @@
 //   size limit         RLIMIT_FSIZE below the new file's size, SIGXFSZ
 //                      ignored: the write itself fails half-way
 //   killed             the writing process is killed at random moments
+//   full disk          the folder is a small tmpfs that holds the old file
+//                      and not the new one beside it (needs root; skipped
+//                      where a tmpfs cannot be mounted)
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -20,16 +23,23 @@
 
 #include <random>
 #include <string>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace {
 
-enum class TFault { ReadOnlyFolder, SizeLimit, Killed };
+enum class TFault { ReadOnlyFolder, SizeLimit, Killed, FullDisk };
 
 struct TWriterCase {
   const char* Writer;
   const char* FileName;
   bool Loops;  // the helper can write over and over until it is killed
+  // For a writer whose content changes from one write to the next (the map
+  // of the present moment, a PDF's creation date): the end of a complete
+  // file, which then counts as the new one.  nullptr: the bytes themselves.
+  const char* Ending = nullptr;
 };
 
 const TWriterCase kWriters[] = {
@@ -37,6 +47,9 @@ const TWriterCase kWriters[] = {
     {"catalogue", "Звезды.txt", true},    {"theory-ini", "VSOP87.ini", true},
     {"report", "Вычисления. Отчет.txt", true}, {"download", "VSOP87B.ear", true},
     {"cli-qr", "code.png", false},
+    {"report-pdf", "Отчет.pdf", true, "%%EOF"}, {"whole-file", "Файл.txt", true},
+    {"map-png", "Карта.png", false, "IEND\xAE\x42\x60\x82"}, {"map-svg", "Карта.svg", false, "</svg>"},
+    {"map-pdf", "Карта.pdf", false, "%%EOF"},
 };
 
 QByteArray Bytes(const QString& path) {
@@ -69,7 +82,10 @@ class WriteFaults : public ::testing::TestWithParam<std::tuple<int, TFault>> {
     newBytes = Bytes(fresh);
     ASSERT_NE(oldBytes, newBytes);
   }
-  void TearDown() override { chmod(QFile::encodeName(folder).constData(), 0755); }
+  void TearDown() override {
+    if (mounted) umount(QFile::encodeName(folder).constData());
+    chmod(QFile::encodeName(folder).constData(), 0755);
+  }
 
   const TWriterCase& writer() const { return kWriters[std::get<0>(GetParam())]; }
   QStringList FilesLeft() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
@@ -77,7 +93,10 @@ class WriteFaults : public ::testing::TestWithParam<std::tuple<int, TFault>> {
   QTemporaryDir base;
   QString folder, path;
   QByteArray oldBytes, newBytes;
+  bool mounted = false;
 };
+
+qint64 Pages(qint64 bytes) { return (bytes + 4095) / 4096 * 4096; }
 
 TEST_P(WriteFaults, TheOldFileStaysWholeOrTheNewOneIsComplete) {
   const QStringList onlyTheFile{QFileInfo(path).fileName()};
@@ -92,6 +111,25 @@ TEST_P(WriteFaults, TheOldFileStaysWholeOrTheNewOneIsComplete) {
     case TFault::SizeLimit: {
       const QString limit = QString::number(newBytes.size() / 2);
       EXPECT_EQ(RunWriter(writer(), path, 1, {QStringLiteral("--fsize"), limit}), 1) << "a cut write is reported";
+      EXPECT_EQ(Bytes(path), oldBytes);
+      EXPECT_EQ(FilesLeft(), onlyTheFile) << "the unfinished temporary file is removed";
+      break;
+    }
+    case TFault::FullDisk: {
+      // Room for the old file and half the new one: the new one cannot be
+      // written beside the old one, as on a disk that is nearly full.
+      const qint64 size = Pages(oldBytes.size()) + Pages(newBytes.size()) / 2 / 4096 * 4096;
+      const QByteArray options = "size=" + QByteArray::number(size);
+      if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here (needs root): " << std::strerror(errno);
+      mounted = true;
+      {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(oldBytes), oldBytes.size());
+      }
+      ASSERT_EQ(Bytes(path), oldBytes);
+      EXPECT_EQ(RunWriter(writer(), path, 1), 1) << "a write into a full disk is reported";
       EXPECT_EQ(Bytes(path), oldBytes);
       EXPECT_EQ(FilesLeft(), onlyTheFile) << "the unfinished temporary file is removed";
       break;
@@ -114,7 +152,9 @@ TEST_P(WriteFaults, TheOldFileStaysWholeOrTheNewOneIsComplete) {
         p.kill();
         ASSERT_TRUE(p.waitForFinished(60000));
         const QByteArray now = Bytes(path);
-        const int which = now == oldBytes ? 0 : now == newBytes ? 1 : -1;
+        const bool complete =
+            writer().Ending != nullptr ? now.trimmed().endsWith(writer().Ending) && now != oldBytes : now == newBytes;
+        const int which = now == oldBytes ? 0 : complete ? 1 : -1;
         ASSERT_NE(which, -1) << "kill " << kill << ": a file of " << now.size() << " bytes";
         ++seen[which];
       }
@@ -129,14 +169,14 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, TFault>>& in
   std::string name = kWriters[std::get<0>(info.param)].Writer;
   for (char& c : name)
     if (c == '-') c = '_';
-  static const char* const kFaults[] = {"_ReadOnlyFolder", "_SizeLimit", "_Killed"};
+  static const char* const kFaults[] = {"_ReadOnlyFolder", "_SizeLimit", "_Killed", "_FullDisk"};
   return name + kFaults[static_cast<int>(std::get<1>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(WritersTimesFaults, WriteFaults,
                          ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kWriters))),
                                             ::testing::Values(TFault::ReadOnlyFolder, TFault::SizeLimit,
-                                                              TFault::Killed)),
+                                                              TFault::Killed, TFault::FullDisk)),
                          CaseName);
 
 }  // namespace

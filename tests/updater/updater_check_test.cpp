@@ -12,9 +12,14 @@
 
 #include <openssl/evp.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <sys/mount.h>
 
 #include "tests/network/loopback_http_server.h"
+#include "common/file_writing.h"
 #include "updater/updater_check.h"
 
 namespace {
@@ -240,4 +245,49 @@ TEST(UpdaterStart, ATamperedOrUnsignedFileIsNeverStarted) {
   QDeadlineTimer deadline(20000);
   while (!QFileInfo::exists(marker) && !deadline.hasExpired()) QThread::msleep(20);
   EXPECT_TRUE(QFileInfo::exists(marker));
+}
+
+// The verified file is written into place through the program's file writer:
+// a size limit or a full disk where the updater lives keeps the installed
+// updater and its signature as they were, and the reason is told.
+TEST(UpdaterDownload, AFullDiskOrTheSizeLimitKeepsTheInstalledUpdater) {
+  TTestKey releaseKey;
+  const QByteArray program = "#!/bin/sh\necho new updater\n" + QByteArray(64 * 1024, '#') + "\n";
+  const QByteArray oldProgram = "#!/bin/sh\necho old updater\n";
+  enum class TFault { SizeLimit, FullDisk };
+  for (const TFault fault : {TFault::SizeLimit, TFault::FullDisk}) {
+    SCOPED_TRACE(fault == TFault::SizeLimit ? "size limit" : "full disk");
+    TLoopbackHttpServer server;
+    server.SetFile(QStringLiteral("/my_program/Renovix/Renovix"), program);
+    server.SetFile(QStringLiteral("/my_program/Renovix/Renovix.sig"), releaseKey.Sign(program));
+    QTemporaryDir base;
+    QString folder = base.path();
+    const char* reason = "Превышен допустимый размер файла";
+    if (fault == TFault::FullDisk) {
+      folder = base.filePath(QStringLiteral("disk"));
+      ASSERT_TRUE(QDir().mkpath(folder));
+      // Room for the old updater and its signature, not for the new one.
+      if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=16384") != 0) {
+        std::printf("no tmpfs can be mounted here (needs root): %s\n", std::strerror(errno));
+        continue;
+      }
+      reason = "Нет места на диске";
+    } else {
+      InjectWriteFailureForTest(EFBIG, 4096);
+    }
+    const QString target = folder + QStringLiteral("/Renovix");
+    Write(target, oldProgram);
+    Write(SignatureFileName(target), releaseKey.Sign(oldProgram));
+    TUpdaterOptions options;
+    options.PublicKey = releaseKey.PublicKey();
+    options.AllowLoopbackHttp = true;
+    const TUpdaterResult r = DownloadUpdater(server.Root() + QStringLiteral("/my_program/Renovix"), target, options);
+    InjectWriteFailureForTest(0, 0);
+    EXPECT_EQ(r.Status, TUpdaterStatus::InstallFailed);
+    EXPECT_TRUE(UpdaterFailureText(r).contains(QString::fromUtf8(reason))) << UpdaterFailureText(r).toStdString();
+    EXPECT_EQ(ReadAll(target), oldProgram);
+    EXPECT_TRUE(CheckInstalledUpdater(target, releaseKey.PublicKey()).Ok());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no stray files";
+    if (fault == TFault::FullDisk) umount(QFile::encodeName(folder).constData());
+  }
 }

@@ -5,14 +5,18 @@
 // Exit status: 0 success, 1 a computation reported an error, 2 bad input.
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "calc_command.h"
+#include "cli_output.h"
+#include "common/file_writing.h"
 #include "common/qt_translation.h"
 #include "cli_options.h"
 #include "download_command.h"
@@ -47,6 +51,20 @@ void PrintHelp(std::ostream& os) {
   for (const TSubcommand& c : kSubcommands) os << *c.usage << "\n";
 }
 
+// The standard output is written in full or the command fails: a full disk,
+// a size limit or /dev/full behind it give exit status 1 and a message, never
+// a cut result with status 0.
+int FinishOutput(const std::string& name, int status) {
+  std::cout.flush();
+  std::fflush(stdout);
+  int why = CheckedStandardOutput().Failure();
+  if (why == 0 && std::ferror(stdout)) why = EIO;
+  if (why == 0) return status;
+  std::cerr << "nocturnia-cli" << (name.empty() ? "" : " " + name)
+            << ": cannot write the standard output: " << WriteFailureReason(why).toStdString() << "\n";
+  return status == 0 ? 1 : status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +77,7 @@ int main(int argc, char** argv) {
   // Qt set the C locale from the environment; numbers are written by our own
   // text forms, never by the C library in the user's locale.
   std::setlocale(LC_NUMERIC, "C");
+  CheckedStandardOutput();
   // The program's names, so that the per-user data folder of the folder rule
   // is the program's own.
   QCoreApplication::setApplicationName(QStringLiteral("Nocturnia"));
@@ -73,17 +92,18 @@ int main(int argc, char** argv) {
   const std::string name = argv[1];
   if (name == "help" || name == "--help" || name == "-h") {
     PrintHelp(std::cout);
-    return 0;
+    return FinishOutput(std::string(), 0);
   }
   const std::vector<std::string> args(argv + 2, argv + argc);
   for (const TSubcommand& c : kSubcommands) {
     if (name != c.name) continue;
+    int status = 2;
     try {
-      return c.run(args);
+      status = c.run(args);
     } catch (const TUsageError& e) {
       std::cerr << "nocturnia-cli " << c.name << ": " << e.what() << "\n";
-      return 2;
     }
+    return FinishOutput(c.name, status);
   }
   std::cerr << "nocturnia-cli: unknown subcommand '" << name << "'\n";
   PrintHelp(std::cerr);

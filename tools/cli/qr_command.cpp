@@ -4,13 +4,13 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
 #include <iostream>
 
 #include "cli_options.h"
+#include "common/file_writing.h"
 #include "qr/qr_encode.h"
 
 const char* const kQrUsage =
@@ -101,9 +101,7 @@ int RunQrCommand(const std::vector<std::string>& given) {
         std::fill_n(line + (x + kQuiet) * scale, scale, uchar(0));
       }
     }
-  // The PNG is made in memory and written unbuffered, so that a short write
-  // (a full disk, a size limit) shows in write()'s count; through the file's
-  // buffer it surfaced only at commit(), which then put the cut file in place.
+  // The PNG is made in memory and written through the program's file writer.
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
@@ -113,11 +111,8 @@ int RunQrCommand(const std::vector<std::string>& given) {
               << "\n";
     return 1;
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(png) != png.size() ||
-      file.error() != QFileDevice::NoError || !file.commit()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
+  const QString reason = WriteWholeFile(path, png);
+  if (!reason.isEmpty()) {
     std::cerr << "nocturnia-cli qr: cannot write " << path.toStdString() << ": " << reason.toStdString() << "\n";
     return 1;
   }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "catalogs/catalogue_check.h"
 #include "cli_theories.h"
 #include "common/list_files.h"
 #include "common/program_files.h"
@@ -89,8 +90,11 @@ QString CliProgramFolder(const TCliOptions& opt) {
 
 namespace {
 
-// A catalogue of the program folder; a note on stderr when it is not there.
-TStringList LoadCliCatalogue(const QString& folder, const QString& name, const char* consequence) {
+// A catalogue of the program folder; a note on stderr when it is not there,
+// one when it is refused (not a file, too large, unreadable: then also the
+// consequence) or has damaged lines (skipped).
+TStringList LoadCliCatalogue(const QString& folder, TCatalogueKind kind, const QString& name,
+                             const char* consequence) {
   TStringList lines;
   const QString path = folder + u'/' + name;
   if (!QFileInfo::exists(path)) {
@@ -98,22 +102,29 @@ TStringList LoadCliCatalogue(const QString& folder, const QString& name, const c
               << QDir::toNativeSeparators(folder).toStdString() << ": " << consequence << "\n";
     return lines;
   }
-  LoadListFile(lines, path);
+  const QString problem = LoadCheckedCatalogue(kind, path, lines);
+  if (!problem.isEmpty()) {
+    std::cerr << "nocturnia-cli: " << CliMessageText(problem.toStdString());
+    if (lines.isEmpty()) std::cerr << ": " << consequence;
+    std::cerr << "\n";
+  }
   return lines;
 }
 
 }  // namespace
 
 void LoadCliDeltaT(const QString& folder) {
-  const TStringList lines = LoadCliCatalogue(folder, QStringLiteral("DeltaT.dat"), "ΔT is taken as 0 s");
+  const TStringList lines =
+      LoadCliCatalogue(folder, TCatalogueKind::DeltaT, QStringLiteral("DeltaT.dat"), "ΔT is taken as 0 s");
   std::vector<std::string> rows;
-  rows.reserve(lines.size());
-  for (const QString& l : lines) rows.push_back(l.toStdString());
+  const QStringList usable = UsableDeltaTLines(lines);
+  rows.reserve(usable.size());
+  for (const QString& l : usable) rows.push_back(l.toStdString());
   SetDeltaTLines(std::move(rows));
 }
 
 QStringList LoadCliStarLines(const QString& folder) {
-  return LoadCliCatalogue(folder, QStringLiteral("Звезды.txt"), "no star is known by name");
+  return LoadCliCatalogue(folder, TCatalogueKind::Stars, QStringLiteral("Звезды.txt"), "no star is known by name");
 }
 
 std::string JsonNumber(double v) {
@@ -122,12 +133,50 @@ std::string JsonNumber(double v) {
   return std::string(buf, r.ptr);
 }
 
+std::string CliMessageText(const std::string& text) {
+  // The window's question after a theory error has no answer here.
+  std::string t = text;
+  const std::string question = "\r\n\r\nВы хотите выйти из программы?";
+  for (std::size_t at; (at = t.find(question)) != std::string::npos;) t.erase(at, question.size());
+  // Line breaks as on a terminal; bytes that are no UTF-8 text or are control
+  // characters (from a damaged file quoted in a message) as \xNN.
+  std::string out;
+  const QByteArray bytes = QByteArray::fromStdString(t);
+  static const char kHex[] = "0123456789ABCDEF";
+  for (qsizetype i = 0; i < bytes.size();) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (length > 1) {
+      if (i + length > bytes.size()) length = 0;
+      for (int k = 1; k < length && length != 0; ++k)
+        if ((static_cast<unsigned char>(bytes[i + k]) >> 6) != 2) length = 0;
+      if (length != 0) {
+        const QList<uint> code = QString::fromUtf8(bytes.mid(i, length)).toUcs4();
+        if (code.size() != 1 || !QChar::isPrint(static_cast<char32_t>(code[0]))) length = 0;
+      }
+    }
+    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+      ++i;
+    } else if (c == '\n' || c == '\t' || (length == 1 && c >= 0x20 && c != 0x7F)) {
+      out += static_cast<char>(c);
+      ++i;
+    } else if (length > 1) {
+      out.append(bytes.constData() + i, static_cast<std::size_t>(length));
+      i += length;
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+      ++i;
+    }
+  }
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
 bool CheckCliTheoryError() {
   if (ErrorText.empty()) return true;
-  std::string text = ErrorText;
-  for (char& c : text)
-    if (c == '\r') c = ' ';
-  std::cerr << "nocturnia-cli: " << text << "\n";
+  std::cerr << "nocturnia-cli: " << CliMessageText(ErrorText) << "\n";
   return false;
 }
 
@@ -156,6 +205,6 @@ void PrintReportLines(const QStringList& lines) {
     out += l.toUtf8();
     out += '\n';
   }
-  std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
-  std::fflush(stdout);
+  std::cout.write(out.constData(), out.size());
+  std::cout.flush();
 }

@@ -50,6 +50,11 @@ QStringList LoadCliStarLines(const QString& folder);
 bool PrepareCliService(const TCliOptions& opt, const TAstroTr& options, const QString& folder, double utcHours,
                        bool planets, bool moon);
 
+// A message of the theories or the catalogues for the terminal: without the
+// window's question "Вы хотите выйти из программы?", CR LF as a line break,
+// bytes that are no printable UTF-8 text as \xNN.
+std::string CliMessageText(const std::string& text);
+
 // After a computation: false (message on stderr) if a theory left an error.
 bool CheckCliTheoryError();
 

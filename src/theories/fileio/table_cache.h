@@ -19,6 +19,23 @@
 // write nothing beside them.
 extern bool PreparedTablesEnabled;
 
+// The checksum that ends a copy: a quick 64-bit sum, word by word, that only
+// has to notice damage.  Its value depends on the bytes alone, not on the
+// pieces they were added in.
+class TTableChecksum {
+ public:
+  void Add(const void* data, std::size_t bytes);
+  std::uint64_t Value() const;
+
+ private:
+  void MixWord(const unsigned char* w8);
+  std::uint64_t m_hash = 0, m_total = 0;
+  unsigned char m_word[8] = {};
+  std::size_t m_pending = 0;
+};
+// The checksum of a whole content at once.
+std::uint64_t TableChecksum(const void* data, std::size_t bytes);
+
 class TTableCacheWriter {
  public:
   // Starts a copy for the tag (theory and layout version) and the sources;
@@ -42,7 +59,7 @@ class TTableCacheWriter {
  private:
   std::FILE* m_file = nullptr;
   std::string m_path, m_temp;
-  std::uint64_t m_hash = 0;
+  TTableChecksum m_hash;
   bool m_ok = false;
 };
 
@@ -55,11 +72,12 @@ class TTableCacheReader {
   bool GetValue(T& v) {
     return Get(&v, sizeof v);
   }
-  // A vector of at most maxCount elements.
+  // A vector of at most maxCount elements, and never more than the copy
+  // still holds (a damaged count is refused before any memory is taken).
   template <class T>
   bool GetVector(std::vector<T>& v, std::uint64_t maxCount) {
     std::uint64_t n = 0;
-    if (!GetValue(n) || n > maxCount) return false;
+    if (!GetValue(n) || n > maxCount || n > m_left / sizeof(T)) return m_ok = false;
     v.resize(n);
     return Get(v.data(), n * sizeof(T));
   }
@@ -69,6 +87,7 @@ class TTableCacheReader {
 
  private:
   std::FILE* m_file = nullptr;
-  std::uint64_t m_hash = 0;
+  TTableChecksum m_hash;
+  std::uint64_t m_left = 0;  // bytes of the copy not yet read
   bool m_ok = false;
 };

@@ -2,11 +2,17 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "theories/theory_errors.h"
 
 bool ReadWholeFile(const std::string& path, std::string& contents) {
   contents.clear();
+  // Only a regular file: a folder would "open" with an absurd size, a FIFO
+  // would block the opening for ever.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return false;
   bool ok = true;
@@ -23,13 +29,6 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
     }
   } else {
     ok = false;
-  }
-  // A folder opens on some systems but cannot be read: treat it as missing.
-  if (ok && contents.empty()) {
-    char probe;
-    std::rewind(f);
-    std::fread(&probe, 1, 1, f);
-    ok = std::ferror(f) == 0;
   }
   std::fclose(f);
   return ok;
@@ -54,8 +53,16 @@ std::string JoinFolder(std::string& folder, std::string_view name) {
 
 std::string MissingFileText(const std::string& path) { return "Отсутствует файл:\r\n" + path; }
 
+std::string UnreadFileText(const std::string& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) return MissingFileText(path);
+  if (!std::filesystem::is_regular_file(status)) return "Не является файлом:\r\n" + path;
+  return "Файл не читается:\r\n" + path;
+}
+
 void ReportMissingFile(const std::string& path) {
-  ErrorText = MissingFileText(path);
+  ErrorText = UnreadFileText(path);
   AskQuitOnError();
 }
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-// Reads the whole file into `contents`; false if it cannot be opened or read.
+// Reads the whole file into `contents`; false if it is not a regular file
+// (a folder, a FIFO: never opened) or cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& contents);
 
 // Walks the lines of a buffer.  The line end (LF, CR LF) is not part of a
@@ -34,5 +35,10 @@ std::string MissingFileText(const std::string& path);
 // A term line that ends before its last field: "Неполная строка в файле:".
 void ReportShortLine(const std::string& path);
 
-// Sets ErrorText to the missing-file message and asks whether to quit.
+// The message for a file ReadWholeFile refused: "Отсутствует файл:" when
+// nothing is there, "Не является файлом:" for a folder, a FIFO or a device,
+// "Файл не читается:" for a file that exists but cannot be read.
+std::string UnreadFileText(const std::string& path);
+
+// Sets ErrorText to UnreadFileText and asks whether to quit.
 void ReportMissingFile(const std::string& path);

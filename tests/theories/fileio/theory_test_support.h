@@ -34,6 +34,12 @@ class TScratchDir {
   TScratchDir& operator=(const TScratchDir&) = delete;
   const std::string& Path() const { return path_; }
   std::string File(const std::string& name) const { return path_ + "/" + name; }
+  // A file of the given bytes in any folder.
+  static std::string WriteIn(const std::string& folder, const std::string& name, const std::string& bytes) {
+    std::ofstream out(folder + "/" + name, std::ios::binary);
+    out << bytes;
+    return folder + "/" + name;
+  }
   std::string Write(const std::string& name, const std::string& bytes) const {
     std::ofstream out(File(name), std::ios::binary);
     out << bytes;
