@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "theories/fileio/fast_sincos.h"
+#include "theories/fileio/exact_sums.h"
 #include "theories/fileio/field_readers.h"
 #include "theories/fileio/series_kernels.h"
 #include "theories/fileio/table_cache.h"
@@ -58,11 +58,16 @@ const TVsopConstants kConst2013 = {
     {26087.90314068555, 10213.28554743445, 6283.075850353215, 3340.612434145457, 529.690961562325,
      213.299086108488, 74.781659030778, 38.132972226125, 25.33566020437}};
 
-// Consecutive terms of one variable and power of time.
+// Consecutive terms of one variable and power of time.  Terms whose phase
+// is always 0 (all multipliers 0: S sin 0 + C cos 0 = C) are added up in file
+// order in Constant instead of the arrays, so that a large constant beside
+// many small terms is rounded once, alike at every level of the kernels.
 struct TVsopGroup {
   std::uint8_t Variable;  // 1..6
   std::uint8_t Power;     // 0..20
   std::uint32_t First, Count;
+  std::uint32_t ConstantTerms;
+  double Constant;
 };
 
 // The terms of one planet ready for summation: phase at J2000, its rate per
@@ -79,7 +84,12 @@ struct TVsopPlanet {
   }
   void Add(int v, int k, bool newSeries, double phase0, double rate, double s, double c) {
     if (newSeries || Groups.empty()) Groups.push_back({static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(k),
-                                                       static_cast<std::uint32_t>(S.size()), 0});
+                                                       static_cast<std::uint32_t>(S.size()), 0, 0, 0.0});
+    if (phase0 == 0 && rate == 0) {
+      Groups.back().Constant += c;
+      ++Groups.back().ConstantTerms;
+      return;
+    }
     ++Groups.back().Count;
     Phase0.push_back(phase0);
     Rate.push_back(rate);
@@ -88,7 +98,12 @@ struct TVsopPlanet {
     MaxPhase0 = std::fmax(MaxPhase0, std::fabs(phase0));
     MaxRate = std::fmax(MaxRate, std::fabs(rate));
   }
-  std::size_t Terms() const { return S.size(); }
+  // Terms of the file, the constant ones included.
+  std::size_t Terms() const {
+    std::size_t n = S.size();
+    for (const TVsopGroup& g : Groups) n += g.ConstantTerms;
+    return n;
+  }
   std::size_t Bytes() const {
     return sizeof(*this) + Groups.capacity() * sizeof(TVsopGroup) +
            (Phase0.capacity() + Rate.capacity() + S.capacity() + C.capacity()) * sizeof(double);
@@ -189,32 +204,18 @@ bool ReadVsopText(const TVsopTheory& th, std::string_view text, const std::strin
   return true;
 }
 
-// E_v += T^k (S sin phi + C cos phi) over all series of a planet.
-void SumPlanet(const TVsopPlanet& planet, double t, double E[7]) {
+// E_v += T^k (S sin phi + C cos phi) over all series of a planet, kept as
+// E_v + low_v (see exact_sums.h).
+void SumPlanet(const TVsopPlanet& planet, double t, double E[7], double low[7]) {
   double tp[21];
   tp[0] = 1.0;
   for (int k = 1; k <= 20; ++k) tp[k] = tp[k - 1] * t;
-  const bool exact = planet.MaxPhase0 + planet.MaxRate * std::fabs(t) >= kSinCosLimit;
-  constexpr std::size_t kBlock = 256;
-  double sn[kBlock], cs[kBlock];
+  const TPhaseBound bound{planet.MaxPhase0, planet.MaxRate};
   for (const TVsopGroup& g : planet.Groups) {
-    double p[4] = {0, 0, 0, 0};
-    for (std::size_t start = 0; start < g.Count; start += kBlock) {
-      const std::size_t m = g.Count - start < kBlock ? g.Count - start : kBlock;
-      const std::size_t q = g.First + start;
-      if (exact) {
-        SinCosOfLinearExact(planet.Phase0.data() + q, planet.Rate.data() + q, t, m, sn, cs);
-      } else {
-        SinCosOfLinear(planet.Phase0.data() + q, planet.Rate.data() + q, t, m, sn, cs);
-      }
-      const double* S = planet.S.data() + q;
-      const double* C = planet.C.data() + q;
-      std::size_t k = 0;
-      for (; k + 4 <= m; k += 4)
-        for (int u = 0; u < 4; ++u) p[u] += S[k + u] * sn[k + u] + C[k + u] * cs[k + u];
-      for (; k < m; ++k) p[0] += S[k] * sn[k] + C[k] * cs[k];
-    }
-    E[g.Variable] += ((p[0] + p[1]) + (p[2] + p[3])) * tp[g.Power];
+    const std::size_t q = g.First;
+    const double sum = g.Constant + SumSinCos(planet.S.data() + q, planet.C.data() + q, planet.Phase0.data() + q,
+                                              planet.Rate.data() + q, t, g.Count, bound);
+    AddProduct(E[g.Variable], low[g.Variable], sum, tp[g.Power]);
   }
 }
 
@@ -308,11 +309,11 @@ void LoadAll(TVsopTheory& th, TProgressCallback progress) {
 bool Elements(TVsopTheory& th, int planet, double jd, double el[6]) {
   if (planet < 1 || planet > 9) return false;
   const double t = (jd - 2451545.0) / 365250.0;
-  double E[7] = {0, 0, 0, 0, 0, 0, 0};
+  double E[7] = {0, 0, 0, 0, 0, 0, 0}, low[7] = {0, 0, 0, 0, 0, 0, 0};
   if (th.InMemory) {
     // A planet whose file was missing at loading (reported then) has no terms.
     if (th.Planets[planet - 1].Terms() == 0) return false;
-    SumPlanet(th.Planets[planet - 1], t, E);
+    SumPlanet(th.Planets[planet - 1], t, E, low);
   } else {
     const std::string path = VsopFileName(th.Folder, th.Name, planet);
     std::string text;
@@ -328,17 +329,20 @@ bool Elements(TVsopTheory& th, int planet, double jd, double el[6]) {
     // Every series of the planet's file counts, whatever planet its header names.
     const bool read = ReadVsopText(th, text, path, [&series](int) { return &series; }, [](std::size_t) {});
     if (!read && !ErrorText.empty()) return false;
-    SumPlanet(series, t, E);
+    SumPlanet(series, t, E, low);
   }
   const double twoPi = 2.0 * std::numbers::pi;
-  double lambda = std::fmod(E[2] + th.Const.Nu[planet - 1] * t, twoPi);
+  // lambda + nu t, reduced exactly, then its low part added.
+  AddProduct(E[2], low[2], th.Const.Nu[planet - 1], t);
+  double lambda = std::fmod(E[2], twoPi) + low[2];
   if (lambda < 0) lambda += twoPi;
-  el[0] = E[1];
+  if (lambda >= twoPi) lambda -= twoPi;
+  el[0] = E[1] + low[1];
   el[1] = lambda;
-  el[2] = E[3];
-  el[3] = E[4];
-  el[4] = E[5];
-  el[5] = E[6];
+  el[2] = E[3] + low[3];
+  el[3] = E[4] + low[4];
+  el[4] = E[5] + low[5];
+  el[5] = E[6] + low[6];
   return true;
 }
 
