@@ -52,6 +52,10 @@ void BM_Vsop2013Compute(benchmark::State& state) {
     jd += 0.001;
   }
   state.SetLabel(planet == 3 ? "EMB fast" : "Jupiter fast");
+  // Seconds a term (the display's prefix: n = ns).
+  state.counters["per_term"] = benchmark::Counter(static_cast<double>(Vsop2013PlanetTermCount(planet)),
+                                                  benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
   if (!ErrorText.empty()) state.SkipWithError(ErrorText.c_str());
 }
 BENCHMARK(BM_Vsop2013Compute)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);

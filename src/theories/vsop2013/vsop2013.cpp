@@ -391,5 +391,8 @@ TVector3 Vsop2010Compute(int planet, double jd, double& equinoxJd) { return Comp
 TVector3 Vsop2013Compute(int planet, double jd, double& equinoxJd) { return Compute(g_vsop2013, planet, jd, equinoxJd); }
 std::size_t Vsop2010TermCount() { return TermCount(g_vsop2010); }
 std::size_t Vsop2013TermCount() { return TermCount(g_vsop2013); }
+std::size_t Vsop2013PlanetTermCount(int planet) {
+  return planet >= 1 && planet <= 9 ? g_vsop2013.Planets[planet - 1].Terms() : 0;
+}
 std::size_t Vsop2010MemoryBytes() { return MemoryBytes(g_vsop2010); }
 std::size_t Vsop2013MemoryBytes() { return MemoryBytes(g_vsop2013); }

@@ -62,5 +62,7 @@ extern const double kVsop2013GmSun;
 // Terms held in memory and the bytes their table occupies.
 std::size_t Vsop2010TermCount();
 std::size_t Vsop2013TermCount();
+// Terms held in memory for planet 1..9 (the first of lambda's T^1 series left out).
+std::size_t Vsop2013PlanetTermCount(int planet);
 std::size_t Vsop2010MemoryBytes();
 std::size_t Vsop2013MemoryBytes();

@@ -246,6 +246,12 @@ std::size_t Vsop87TermCount() {
   return n;
 }
 
+std::size_t Vsop87BodyTermCount(char letter, int body) {
+  letter = UpperLetter(letter);
+  if (body <= 0 || body > 8) return 0;
+  return g_table[VersionCode(IsVersionLetter(letter) ? letter : '.')][body].Terms();
+}
+
 std::size_t Vsop87MemoryBytes() {
   std::size_t n = 0;
   for (const auto& row : g_table)
