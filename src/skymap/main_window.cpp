@@ -636,12 +636,17 @@ void TForm1::Sphere() {
   ++m_redrawDepth;
   m_sky.Sphere();
   --m_redrawDepth;
+  m_drawnSize = m_map->size();
   // Ticks that came while the redraw let messages through were merged into
   // one, run now from the event loop rather than from inside this redraw.
   if (m_redrawDepth == 0 && m_tickPending) {
     m_tickPending = false;
     QTimer::singleShot(0, this, [this] { Timer1Timer(); });
   }
+}
+
+void TForm1::SphereIfOutdated() {
+  if (m_drawnSize != m_map->size()) Sphere();
 }
 
 void TForm1::FillStatusBar() {
