@@ -55,8 +55,15 @@ double PlainSumSinPoly4(const double* x, const double* y0, const double* y1, con
   return sum;
 }
 
+void PlainSinCosArray(const double* x, std::size_t n, double* s, double* c) {
+  for (std::size_t k = 0; k < n; ++k) {
+    s[k] = std::sin(x[k]);
+    c[k] = std::cos(x[k]);
+  }
+}
+
 const TSeriesKernelTable kPlainTable = {&PlainSumCos, &PlainSumCosSin, &PlainSumSinCos, &PlainSumSin,
-                                        &PlainSumSinPoly4};
+                                        &PlainSumSinPoly4, &PlainSinCosArray};
 
 bool ProcessorHas(TSeriesKernelLevel level) {
   switch (level) {
@@ -175,4 +182,10 @@ double SumSin(const double* x, const double* b, const double* c, double t, std::
 double SumSinPoly4(const double* x, const double* y0, const double* y1, const double* y2, const double* y3,
                    const double* y4, double t, std::size_t n, bool fast) {
   return (fast ? Choice().table : &kPlainTable)->SumSinPoly4(x, y0, y1, y2, y3, y4, t, n);
+}
+
+void SinCosArray(const double* x, std::size_t n, double* s, double* c) {
+  double largest = 0;
+  for (std::size_t k = 0; k < n; ++k) largest = std::fmax(largest, std::fabs(x[k]));
+  (largest < kSinCosLimit ? Choice().table : &kPlainTable)->SinCosArray(x, n, s, c);
 }

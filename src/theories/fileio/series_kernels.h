@@ -61,3 +61,6 @@ double SumSin(const double* x, const double* b, const double* c, double t, std::
 // plain loop (the caller bounds the phases).
 double SumSinPoly4(const double* x, const double* y0, const double* y1, const double* y2, const double* y3,
                    const double* y4, double t, std::size_t n, bool fast);
+
+// s[k] = sin x[k], c[k] = cos x[k] (the map's projections of whole arrays).
+void SinCosArray(const double* x, std::size_t n, double* s, double* c);

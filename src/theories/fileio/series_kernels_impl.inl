@@ -172,8 +172,30 @@ double SumSinPoly4(const double* x, const double* y0, const double* y1, const do
   return Total(acc);
 }
 
+void SinCosArray(const double* x, std::size_t n, double* s, double* c) {
+  std::size_t k = 0;
+  for (; k + W <= n; k += W) {
+    const TReduced u = Reduce(Load(x + k));
+    const VD sv = SinOf(u), cv = CosOf(u);
+    __builtin_memcpy(s + k, &sv, sizeof sv);
+    __builtin_memcpy(c + k, &cv, sizeof cv);
+  }
+  if (k < n) {
+    const std::size_t m = n - k;
+    const TReduced u = Reduce(LoadTail(x + k, m));
+    double sb[W], cb[W];
+    const VD sv = SinOf(u), cv = CosOf(u);
+    __builtin_memcpy(sb, &sv, sizeof sv);
+    __builtin_memcpy(cb, &cv, sizeof cv);
+    for (std::size_t j = 0; j < m; ++j) {
+      s[k + j] = sb[j];
+      c[k + j] = cb[j];
+    }
+  }
+}
+
 }  // namespace
 
-extern const TSeriesKernelTable kTable = {&SumCos, &SumCosSin, &SumSinCos, &SumSin, &SumSinPoly4};
+extern const TSeriesKernelTable kTable = {&SumCos, &SumCosSin, &SumSinCos, &SumSin, &SumSinPoly4, &SinCosArray};
 
 }  // namespace NOCTURNIA_KERNEL_NS

@@ -13,6 +13,7 @@ struct TSeriesKernelTable {
   double (*SumSin)(const double* x, const double* b, const double* c, double t, std::size_t n);
   double (*SumSinPoly4)(const double* x, const double* y0, const double* y1, const double* y2, const double* y3,
                         const double* y4, double t, std::size_t n);
+  void (*SinCosArray)(const double* x, std::size_t n, double* s, double* c);
 };
 
 namespace series_kernels_baseline {
