@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
   libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev xz-utils
   fonts-dejavu-core desktop-file-utils appstream cppcheck clang-tidy qt6-svg-dev
-  libssl-dev)
+  libssl-dev libnova-dev liberfa-dev)
 
 install_packages() {
   local missing=()

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -25,6 +26,9 @@
 #include "theories/fileio/theory_test_support.h"
 #include "theories/vsop2013/vsop2013.h"
 #include "theories/vsop87/vsop87.h"
+
+// The level's name in messages (for TEST_P's parameter).
+void PrintTo(TSeriesKernelLevel level, std::ostream* os) { *os << SeriesKernelLevelName(level); }
 
 namespace {
 
