@@ -1,7 +1,8 @@
 // Body of the vector series kernels, compiled once per instruction set.  The
 // including file defines NOCTURNIA_KERNEL_NS (its namespace),
-// NOCTURNIA_VECTOR_BYTES (16, 32 or 64) and NOCTURNIA_FMA(a, b, c) (a * b + c,
-// fused where the set has it), and is compiled without floating-point
+// NOCTURNIA_VECTOR_BYTES (16, 32 or 64), NOCTURNIA_FMA(a, b, c) (a * b + c)
+// and NOCTURNIA_KERNEL_FUSED (1 when NOCTURNIA_FMA is one fused operation),
+// and is compiled without floating-point
 // contraction: only the operations written as Fma below are fused, and the
 // phases are formed exactly as the plain loop forms them.
 #include <cstddef>
@@ -51,23 +52,31 @@ struct TReduced {
 inline TReduced Reduce(VD x) {
   const VD shifted = Fma(x, Splat(0.63661977236758134308), Splat(6755399441055744.0));
   const VD j = shifted - Splat(6755399441055744.0);
+#if NOCTURNIA_KERNEL_FUSED
+  // x - j P1 is exact in one fused operation (P1 the double nearest pi/2:
+  // the exact difference is a multiple of 2^-52 below 1); P2 = pi/2 - P1.
+  VD r = Fma(j, Splat(-1.5707963267948966), x);
+  r = Fma(j, Splat(-6.123233995736766e-17), r);
+#else
   VD r = Fma(j, Splat(-1.57079625129699707031e+00), x);
   r = Fma(j, Splat(-7.54978941586159635335e-08), r);
   r = Fma(j, Splat(-5.39030285815811905290e-15), r);
+#endif
   const VD z = r * r;
-  VD sp = Fma(Splat(1.58962301576546568060e-10), z, Splat(-2.50507477628578072866e-08));
-  sp = Fma(sp, z, Splat(2.75573136213857245213e-06));
-  sp = Fma(sp, z, Splat(-1.98412698295895385996e-04));
-  sp = Fma(sp, z, Splat(8.33333333332211858878e-03));
-  sp = Fma(sp, z, Splat(-1.66666666666666307295e-01));
-  VD cp = Fma(Splat(-1.13585365213876817300e-11), z, Splat(2.08757008419747316778e-09));
-  cp = Fma(cp, z, Splat(-2.75573141792967388112e-07));
-  cp = Fma(cp, z, Splat(2.48015872888517045348e-05));
-  cp = Fma(cp, z, Splat(-1.38888888888730564116e-03));
-  cp = Fma(cp, z, Splat(4.16666666666665929218e-02));
+  const VD z2 = z * z;
+  // The polynomials of fast_sincos.h by pairs of terms (Estrin's scheme):
+  // shorter chains of dependent operations than Horner's.
+  const VD s01 = Fma(Splat(8.33333333332211858878e-03), z, Splat(-1.66666666666666307295e-01));
+  const VD s23 = Fma(Splat(2.75573136213857245213e-06), z, Splat(-1.98412698295895385996e-04));
+  const VD s45 = Fma(Splat(1.58962301576546568060e-10), z, Splat(-2.50507477628578072866e-08));
+  const VD sp = Fma(z2, Fma(z2, s45, s23), s01);
+  const VD c01 = Fma(Splat(-1.38888888888730564116e-03), z, Splat(4.16666666666665929218e-02));
+  const VD c23 = Fma(Splat(-2.75573141792967388112e-07), z, Splat(2.48015872888517045348e-05));
+  const VD c45 = Fma(Splat(-1.13585365213876817300e-11), z, Splat(2.08757008419747316778e-09));
+  const VD cp = Fma(z2, Fma(z2, c45, c23), c01);
   TReduced out;
   out.sr = Fma(r * z, sp, r);
-  out.cr = Fma(z * z, cp, Fma(z, Splat(-0.5), Splat(1.0)));
+  out.cr = Fma(z2, cp, Fma(z, Splat(-0.5), Splat(1.0)));
   out.q = (VI)shifted;
   return out;
 }
