@@ -82,16 +82,14 @@ inline TReduced Reduce(VD x) {
 }
 
 inline VD SinOf(const TReduced& u) {
-  const VI swap = VI{} - (u.q & 1);  // all ones in odd quadrants
-  const VI sb = (VI)u.sr, cb = (VI)u.cr;
-  const VI s = ((cb & swap) | (sb & ~swap)) ^ ((u.q & 2) << 62);
+  const VI odd = (u.q & 1) != 0;  // all ones in odd quadrants
+  const VI s = (odd ? (VI)u.cr : (VI)u.sr) ^ ((u.q & 2) << 62);
   return (VD)s;
 }
 
 inline VD CosOf(const TReduced& u) {
-  const VI swap = VI{} - (u.q & 1);
-  const VI sb = (VI)u.sr, cb = (VI)u.cr;
-  const VI c = ((sb & swap) | (cb & ~swap)) ^ (((u.q + 1) & 2) << 62);
+  const VI odd = (u.q & 1) != 0;
+  const VI c = (odd ? (VI)u.sr : (VI)u.cr) ^ (((u.q + 1) & 2) << 62);
   return (VD)c;
 }
 
