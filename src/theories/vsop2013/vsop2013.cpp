@@ -316,7 +316,7 @@ void Clear(TVsopTheory& th) {
 // The prepared table beside the files (see table_cache.h).
 std::string CachePath(TVsopTheory& th) { return JoinFolder(th.Folder, std::string(th.Name) + ".nocturnia-table"); }
 std::string CacheTag(const TVsopTheory& th) {
-  return std::string(th.Name) + " table 1, " + std::to_string(sizeof(TVsopGroup)) + "-byte groups";
+  return std::string(th.Name) + " table 2, " + std::to_string(sizeof(TVsopGroup)) + "-byte groups";
 }
 
 bool LoadCache(TVsopTheory& th, const std::vector<std::string>& sources) {

@@ -117,7 +117,7 @@ bool LoadFileInto(const std::string& path) {
 
 // The prepared table beside the files (see table_cache.h).
 std::string CachePath() { return JoinFolder(Vsop87Folder, "VSOP87.nocturnia-table"); }
-std::string CacheTag() { return "VSOP87 table 1, " + std::to_string(sizeof(TVsop87Group)) + "-byte groups"; }
+std::string CacheTag() { return "VSOP87 table 2, " + std::to_string(sizeof(TVsop87Group)) + "-byte groups"; }
 
 bool LoadCache(const std::vector<std::string>& sources) {
   TTableCacheReader r;
