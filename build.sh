@@ -15,7 +15,7 @@ cd "$(dirname "$0")"
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
   libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev xz-utils
   fonts-dejavu-core desktop-file-utils appstream cppcheck clang-tidy qt6-svg-dev
-  libssl-dev mold liberfa-dev qt6-translations-l10n)
+  libssl-dev mold liberfa-dev qt6-translations-l10n libnova-dev)
 # What the tests use beyond the build: the Russian locale they run in, the
 # QR reader that reads back our codes, the manual-page checker.
 TEST_PACKAGES=(locales zbar-tools man-db)

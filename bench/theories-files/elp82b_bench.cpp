@@ -33,6 +33,11 @@ void BM_Elp82bCompute(benchmark::State& state) {
     jd += 0.001;
   }
   state.SetLabel(fast ? "fast" : "slow");
+  // Seconds a term (the display's prefix: n = ns).
+  if (fast)
+    state.counters["per_term"] = benchmark::Counter(static_cast<double>(Elp82bTermCount()),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
   if (!ErrorText.empty()) state.SkipWithError(ErrorText.c_str());
   Elp82bClear();
 }

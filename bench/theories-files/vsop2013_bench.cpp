@@ -15,7 +15,9 @@ std::string DataFolder(std::string& reason) {
   return folder;
 }
 
+// Argument: 1 parsing on worker threads, 0 on the calling thread alone.
 void BM_Vsop2013LoadAll(benchmark::State& state) {
+  VsopParallelLoading = state.range(0) != 0;
   std::string reason;
   Vsop2013Folder = DataFolder(reason);
   if (Vsop2013Folder.empty()) {
@@ -29,10 +31,12 @@ void BM_Vsop2013LoadAll(benchmark::State& state) {
   }
   state.counters["terms"] = static_cast<double>(Vsop2013TermCount());
   state.counters["table_MB"] = static_cast<double>(Vsop2013MemoryBytes()) / 1.0e6;
+  state.SetLabel(VsopParallelLoading ? "worker threads" : "one thread");
   if (!ErrorText.empty()) state.SkipWithError(ErrorText.c_str());
   Vsop2013Clear();
+  VsopParallelLoading = true;
 }
-BENCHMARK(BM_Vsop2013LoadAll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Vsop2013LoadAll)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // Argument: planet (3 Earth-Moon barycentre, 5 Jupiter).
 void BM_Vsop2013Compute(benchmark::State& state) {
@@ -52,6 +56,10 @@ void BM_Vsop2013Compute(benchmark::State& state) {
     jd += 0.001;
   }
   state.SetLabel(planet == 3 ? "EMB fast" : "Jupiter fast");
+  // Seconds a term (the display's prefix: n = ns).
+  state.counters["per_term"] = benchmark::Counter(static_cast<double>(Vsop2013PlanetTermCount(planet)),
+                                                  benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
   if (!ErrorText.empty()) state.SkipWithError(ErrorText.c_str());
 }
 BENCHMARK(BM_Vsop2013Compute)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);

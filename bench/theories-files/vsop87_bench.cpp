@@ -38,6 +38,11 @@ void BM_Vsop87Compute(benchmark::State& state) {
   }
   state.SetLabel(std::string(1, letter == ' ' ? '0' : letter) + (body == 3 ? " Earth" : " Jupiter") +
                  (fast ? " fast" : " slow"));
+  // Seconds a term (the display's prefix: n = ns).
+  if (fast)
+    state.counters["per_term"] = benchmark::Counter(static_cast<double>(Vsop87BodyTermCount(letter, body)),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
   if (!ErrorText.empty()) state.SkipWithError(ErrorText.c_str());
   Vsop87Clear();
 }

@@ -53,8 +53,4 @@ TDms DmsFromDeg(double x) {
   return r;
 }
 
-TCosSin AddAngles(double c1, double s1, double c2, double s2) {
-  return TCosSin{c1 * c2 - s1 * s2, s1 * c2 + c1 * s2};
-}
-
 double JulianCenturies(double jd) { return (jd - kJdJ2000) / kDaysPerCentury; }

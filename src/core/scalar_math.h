@@ -35,7 +35,11 @@ struct TCosSin {
   double c = 1.0;
   double s = 0.0;
 };
-TCosSin AddAngles(double c1, double s1, double c2, double s2);
+// Defined here so that the series loops inline it (a call per term cost a
+// fifth of the reports' time).
+inline TCosSin AddAngles(double c1, double s1, double c2, double s2) {
+  return TCosSin{c1 * c2 - s1 * s2, s1 * c2 + c1 * s2};
+}
 
 // Julian centuries of 36525 days from J2000.0 (JD 2451545.0) to jd.
 double JulianCenturies(double jd);

@@ -675,6 +675,7 @@ void TForm1::Sphere() {
   ++m_redrawDepth;
   m_sky.Sphere();
   --m_redrawDepth;
+  m_drawnSize = m_map->size();
   // Ticks that came while the redraw let messages through were merged into
   // one, run now from the event loop rather than from inside this redraw.
   if (m_redrawDepth == 0 && m_tickPending) {
@@ -706,6 +707,10 @@ void TForm1::StepKey(double step) {
     return;
   }
   Timer1Timer();
+}
+
+void TForm1::SphereIfOutdated() {
+  if (m_drawnSize != m_map->size()) Sphere();
 }
 
 void TForm1::FillStatusBar() {

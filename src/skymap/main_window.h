@@ -85,6 +85,9 @@ class TForm1 : public QMainWindow {
 
   // The redraw of the map; every change of view, time or settings ends here.
   void Sphere();
+  // Sphere() unless the map was last drawn at the map's present size (the
+  // first resize draws it; a screenshot needs no second drawing).
+  void SphereIfOutdated();
   // Chooses the coordinate system 0, 1 or 2 as the menu items do.
   void SelectCoordinateSystem(int system);
 
@@ -187,6 +190,7 @@ class TForm1 : public QMainWindow {
   TClickPicture* m_refractionOn = nullptr;
   QLabel* m_refractionLabel = nullptr;
   TMapImage* m_map = nullptr;
+  QSize m_drawnSize;  // the map's size at the last Sphere()
   TImagePlanet* m_markers[kMarkerCount] = {};
   QLabel* m_panels[11] = {};
   QAction* m_systemActions[3] = {};

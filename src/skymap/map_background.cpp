@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/vector_state.h"
@@ -79,8 +80,52 @@ void DrawPlane(QPainter& p, const TMapFrame& f) {
   }
 }
 
+namespace {
+
+// The points of the grid (parallels every 10 degrees at every degree of
+// longitude, meridians every 15 degrees at every degree of latitude),
+// projected as arrays and kept while the view stays the same.
+class TGridPoints {
+ public:
+  void Update(const TSphereView& view, const TMapFrame& f) {
+    const double key[6] = {f.a, f.b, f.c, f.s, static_cast<double>(f.w), static_cast<double>(f.h)};
+    if (m_valid && std::equal(key, key + 6, m_key)) return;
+    std::copy(key, key + 6, m_key);
+    m_valid = true;
+    double lambda[361], phi[361];
+    for (int j = -90; j <= 90; j += 10) {
+      for (int i = 0; i <= 360; ++i) {
+        lambda[i] = i;
+        phi[i] = j;
+      }
+      view.ProjectBatch(lambda, phi, 361, true, m_parallels[(j + 90) / 10]);
+    }
+    for (int i = 0; i <= 360; i += 15) {
+      for (int j = -90; j <= 90; ++j) {
+        lambda[j + 90] = i;
+        phi[j + 90] = j;
+      }
+      view.ProjectBatch(lambda, phi, 181, true, m_meridians[i / 15]);
+    }
+  }
+  // Longitudes 0..360 of the parallel j (a multiple of 10).
+  const TProjected* Parallel(int j) const { return m_parallels[(j + 90) / 10]; }
+  // Latitudes -90..90 (index + 90) of the meridian i (a multiple of 15).
+  const TProjected* Meridian(int i) const { return m_meridians[i / 15]; }
+
+ private:
+  bool m_valid = false;
+  double m_key[6] = {};
+  TProjected m_parallels[19][361];
+  TProjected m_meridians[25][181];
+};
+
+}  // namespace
+
 void DrawSphere(QPainter& p, const TMapFrame& f, QColor background) {
   const TSphereView view(f.a, f.b, f.c, f.s, f.w, f.h);
+  static TGridPoints grid;
+  grid.Update(view, f);
   if (f.s < std::sqrt(double(f.cx) * f.cx + double(f.cy) * f.cy) + 10) {
     p.setBrush(background);
     Circle(p, f.cx, f.cy, RoundHalfEven(f.s));
@@ -93,8 +138,9 @@ void DrawSphere(QPainter& p, const TMapFrame& f, QColor background) {
     SetPenWidth(p, j == 0 ? 2 : 1);
     const QString label = QString::number(j) + u'°';
     bool inRun = false;
+    const TProjected* row = grid.Parallel(j);
     for (int i = 0; i <= 360; ++i) {
-      const TProjected q = view.Project(i, j, true);
+      const TProjected q = row[i];
       const int x = f.cx + q.x, y = f.cy + q.y;
       if (q.visible && !inRun) {
         line.Flush();
@@ -137,8 +183,9 @@ void DrawSphere(QPainter& p, const TMapFrame& f, QColor background) {
       }
     }
     bool inRun = false;
+    const TProjected* column = grid.Meridian(i);
     for (int j = -90; j <= 90; ++j) {
-      const TProjected q = view.Project(i, j, true);
+      const TProjected q = column[j + 90];
       const int x = f.cx + q.x, y = f.cy + q.y;
       if (q.visible && !inRun) {
         line.Flush();
@@ -149,7 +196,7 @@ void DrawSphere(QPainter& p, const TMapFrame& f, QColor background) {
         // it from the point of -1 degree to that of +1 degree.
         line.Flush();
         if (f.cx + q.x >= 1) DrawGridLabel(p, f, middle, x - shift, y - 14, 0, i, j);
-        const TProjected back = view.Project(i, -1, true);
+        const TProjected back = column[-1 + 90];
         line.MoveTo(f.cx + back.x, f.cy + back.y);
       } else if (q.visible) {
         line.LineTo(x, y);

@@ -382,11 +382,12 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
     return 2;
   }
   if (!options.screenshotFile.isEmpty()) {
-    // The first resize draws the map; the picture is taken once the event
-    // loop has laid the window out.
+    // The first resize draws the map; the picture is taken as soon as the
+    // event loop runs, and the map is drawn again only if the window's size
+    // changed since.
     int exitCode = 0;
-    QTimer::singleShot(200, &form, [&] {
-      form.Sphere();
+    QTimer::singleShot(0, &form, [&] {
+      form.SphereIfOutdated();
       if (target) {
         exitCode = ShowTarget(form, *target, options.screenshotFile);
       } else {

@@ -1,6 +1,9 @@
 #include "skymap/sky_projection.h"
 
+#include <algorithm>
 #include <numbers>
+
+#include "theories/fileio/series_kernels.h"
 
 #include "core/vector_state.h"
 
@@ -44,13 +47,24 @@ TSphereView::TSphereView(double a, double b, double c, double s, int w, int h) :
 TProjected TSphereView::Project(double lambda, double phi, bool checkBounds) const {
   const double o = WrapDegrees(lambda + 90.0 - m_a, m_oStart);
   const double f = WrapDegrees(phi, -180.0);
-  bool visible = m_u - 90.0 < f && f < m_u + 90.0;
+  return Place(o, f, std::sin(o * kRad), std::cos(o * kRad), std::sin(f * kRad), std::cos(f * kRad),
+               Halfwidth(f), checkBounds);
+}
+
+double TSphereView::Halfwidth(double f) const {
   const double af = std::fabs(f);
-  if (af < m_window) {
-    // The part of the small circle of latitude f that lies in front: its
-    // half-width in o grows from 0 at the equator of the view towards the
-    // whole circle near the visible pole.
-    double hw = m_u == 0.0 ? 0.0 : 90.0 * std::pow(af / m_window, 1.0 + af / std::fabs(m_u));
+  if (!(af < m_window)) return 0.0;
+  // The part of the small circle of latitude f that lies in front: its
+  // half-width in o grows from 0 at the equator of the view towards the
+  // whole circle near the visible pole.
+  return m_u == 0.0 ? 0.0 : 90.0 * std::pow(af / m_window, 1.0 + af / std::fabs(m_u));
+}
+
+TProjected TSphereView::Place(double o, double f, double so, double co, double sf, double cf, double halfwidth,
+                              bool checkBounds) const {
+  bool visible = m_u - 90.0 < f && f < m_u + 90.0;
+  if (std::fabs(f) < m_window) {
+    double hw = halfwidth;
     if (f < 0) hw = -hw;
     if (m_h < 0) hw = -hw;
     double lo = -hw, hi = hw + 180.0;
@@ -60,8 +74,6 @@ TProjected TSphereView::Project(double lambda, double phi, bool checkBounds) con
     }
     if (o < lo || o > hi) visible = false;
   }
-  const double cf = std::cos(f * kRad), sf = std::sin(f * kRad);
-  const double co = std::cos(o * kRad), so = std::sin(o * kRad);
   const double n = m_s * cf * co;
   const double m = m_s * (sf * m_cosH - cf * so * m_sinH);
   // Turning the picture by c: (Q cos P, Q sin P) with P = direction(N, M) - c
@@ -77,6 +89,34 @@ TProjected TSphereView::Project(double lambda, double phi, bool checkBounds) con
   if (checkBounds) visible = visible && std::abs(p.x) <= m_limitX && std::abs(p.y) <= m_limitY;
   p.visible = visible;
   return p;
+}
+
+void TSphereView::ProjectBatch(const double* lambda, const double* phi, std::size_t n, bool checkBounds,
+                               TProjected* out) const {
+  constexpr std::size_t kBlock = 256;
+  double o[kBlock], f[kBlock], x[kBlock], so[kBlock], co[kBlock], sf[kBlock], cf[kBlock];
+  double lastF = std::numeric_limits<double>::quiet_NaN(), lastHalfwidth = 0;
+  for (std::size_t start = 0; start < n; start += kBlock) {
+    const std::size_t m = std::min(kBlock, n - start);
+    for (std::size_t k = 0; k < m; ++k) {
+      o[k] = WrapDegrees(lambda[start + k] + 90.0 - m_a, m_oStart);
+      x[k] = o[k] * kRad;
+    }
+    SinCosArray(x, m, so, co);
+    for (std::size_t k = 0; k < m; ++k) {
+      f[k] = WrapDegrees(phi[start + k], -180.0);
+      x[k] = f[k] * kRad;
+    }
+    SinCosArray(x, m, sf, cf);
+    for (std::size_t k = 0; k < m; ++k) {
+      // Runs of one latitude (a parallel of the grid) share the half-width.
+      if (!(f[k] == lastF)) {
+        lastF = f[k];
+        lastHalfwidth = Halfwidth(f[k]);
+      }
+      out[start + k] = Place(o[k], f[k], so[k], co[k], sf[k], cf[k], lastHalfwidth, checkBounds);
+    }
+  }
 }
 
 TProjected ProjectSphere(double lambda, double phi, double a, double b, double c, double s, bool checkBounds, int w,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 // Rounding to the nearest integer, exact halves to the even neighbour, as the
@@ -46,7 +47,22 @@ class TSphereView {
   // outside the picture.
   TProjected Project(double lambda, double phi, bool checkBounds) const;
 
+  // Project() of n points at once: the sines and cosines of whole arrays by
+  // the vector kernels, the half-width of the visible window once for each
+  // run of one latitude.  The same pixels as Project() but where the last
+  // bit of a sine puts a coordinate on the other side of a half pixel.
+  void ProjectBatch(const double* lambda, const double* phi, std::size_t n, bool checkBounds,
+                    TProjected* out) const;
+
  private:
+  // Half-width in o of the visible part of the circle of latitude f
+  // (degrees, wrapped); 0 where no window applies.
+  double Halfwidth(double f) const;
+  // The pixel and the visibility from the wrapped angles, their sines and
+  // cosines and the half-width.
+  TProjected Place(double o, double f, double so, double co, double sf, double cf, double halfwidth,
+                   bool checkBounds) const;
+
   double m_a, m_s, m_h, m_u, m_oStart;
   double m_cosH, m_sinH, m_cosC, m_sinC;
   double m_window;  // |90 - |h||: latitude below which the longitude window applies

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "core/horizon.h"
+#include "core/vector_state.h"
 #include "skymap/hover_names.h"
 #include "skymap/map_frame.h"
 #include "skymap/sky_projection.h"
@@ -36,17 +37,6 @@ struct TDiscShapes {
   }
 };
 
-// A star's place on the map: equatorial, or horizontal at the frame's moment.
-TProjected ProjectStar(const TSphereView& view, const TMapFrame& f, const TStarCatalogue::TStar& st) {
-  double lambda = st.raDeg, phi = st.decDeg;
-  if (f.system == 2) {
-    const TMapHorizontal hz = MapHorizontal(st.ra, st.dec, f.refraction, f.lat, f.lon, f.jd, f.trueEquinox);
-    lambda = hz.A * kDeg;
-    phi = hz.Alt * kDeg;
-  }
-  return view.Project(lambda, phi, true);
-}
-
 }  // namespace
 
 QString StarHoverName(const TZwezd& star) {
@@ -73,6 +63,7 @@ void TStarCatalogue::Rebuild(const QStringList& starLines, const QVector<TZwezd>
   m_table = starTable;
   m_stars.clear();
   m_placed = false;
+  ++m_places;
   m_names.clear();
   const qsizetype n = methodZw == 1 ? starTable.size() : starLines.size();
   m_stars.reserve(static_cast<size_t>(n));
@@ -89,6 +80,7 @@ void TStarCatalogue::Place(const TStarPlaceTransform& transform, double toleranc
   if (m_placed && StarPlaceDifference(transform, m_transform) <= tolerance) return;
   m_placed = true;
   m_transform = transform;
+  ++m_places;
   for (TStar& st : m_stars) {
     ApplyStarPlace(transform, st.j2000.x, st.j2000.y, st.j2000.z, st.ra, st.dec);
     st.raDeg = st.ra * kDeg;
@@ -96,11 +88,41 @@ void TStarCatalogue::Place(const TStarPlaceTransform& transform, double toleranc
   }
 }
 
+const std::vector<TProjected>& TStarCatalogue::Projected(const TMapFrame& f) const {
+  TProjectionKey key{f.system, f.w, f.h, f.a, f.b, f.c, f.s, 0, 0, 0, false, false, m_places};
+  if (f.system == 2) {
+    key.jd = f.jd;
+    key.lat = f.lat;
+    key.lon = f.lon;
+    key.refraction = f.refraction;
+    key.trueEquinox = f.trueEquinox;
+  }
+  if (key == m_projectedFor && m_projected.size() == m_stars.size()) return m_projected;
+  const std::size_t n = m_stars.size();
+  std::vector<double> lambda(n), phi(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const TStar& st = m_stars[k];
+    if (f.system == 2) {
+      const TMapHorizontal hz = MapHorizontal(st.ra, st.dec, f.refraction, f.lat, f.lon, f.jd, f.trueEquinox);
+      lambda[k] = hz.A * kDeg;
+      phi[k] = hz.Alt * kDeg;
+    } else {
+      lambda[k] = st.raDeg;
+      phi[k] = st.decDeg;
+    }
+  }
+  m_projected.resize(n);
+  TSphereView(f.a, f.b, f.c, f.s, f.w, f.h).ProjectBatch(lambda.data(), phi.data(), n, true, m_projected.data());
+  m_projectedFor = key;
+  return m_projected;
+}
+
 void DrawStarLayer(QImage& picture, const TMapFrame& f, const TStarCatalogue& catalogue, QColor colour,
                    THoverNames& hover) {
   static TDiscShapes shapes;
   if (picture.depth() != 32) picture.convertTo(QImage::Format_RGB32);
-  const TSphereView view(f.a, f.b, f.c, f.s, f.w, f.h);
+  ClearUpperVectorState();  // the picture was just filled by Qt's vector code
+  const std::vector<TProjected>& projected = catalogue.Projected(f);
   hover.SetNames(catalogue.Names());
   const QRgb rgb = colour.rgb();
   const double dpr = picture.devicePixelRatio();
@@ -123,7 +145,7 @@ void DrawStarLayer(QImage& picture, const TMapFrame& f, const TStarCatalogue& ca
     // A disc larger than any picture is no star any more; the bound keeps a
     // mistyped magnitude from building huge shapes.
     const int r = std::min(StarRadius(f.zoom, st.m), 2000);
-    const TProjected q = ProjectStar(view, f, st);
+    const TProjected& q = projected[k];
     if (r < 0 || !q.visible) continue;
     const int x = f.cx + q.x, y = f.cy + q.y;
     // In the picture's own pixels: at a device pixel ratio above 1 the
@@ -146,14 +168,15 @@ void DrawStarLayer(QImage& picture, const TMapFrame& f, const TStarCatalogue& ca
 }
 
 void PaintStars(QPainter& p, const TMapFrame& f, const TStarCatalogue& catalogue, QColor colour) {
-  const TSphereView view(f.a, f.b, f.c, f.s, f.w, f.h);
+  const std::vector<TProjected>& projected = catalogue.Projected(f);
   // One brush for all: a vector file writes its state once, not per star.
   p.setPen(Qt::NoPen);
   p.setBrush(colour);
-  for (const TStarCatalogue::TStar& st : catalogue.Stars()) {
-    const int r = std::min(StarRadius(f.zoom, st.m), 2000);
+  const std::vector<TStarCatalogue::TStar>& stars = catalogue.Stars();
+  for (std::size_t k = 0; k < stars.size(); ++k) {
+    const int r = std::min(StarRadius(f.zoom, stars[k].m), 2000);
     if (r < 0) continue;
-    const TProjected q = ProjectStar(view, f, st);
+    const TProjected& q = projected[k];
     if (!q.visible) continue;
     p.drawEllipse(QPointF(f.cx + q.x, f.cy + q.y), r + 0.5, r + 0.5);
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogs/star_table.h"
+#include "skymap/sky_projection.h"
 #include "theories/service/star_place.h"
 
 class QImage;
@@ -47,6 +48,11 @@ class TStarCatalogue {
   const std::vector<TStar>& Stars() const { return m_stars; }
   // Hover names by star index; "" for stars without one.
   const QStringList& Names() const { return m_names; }
+  // Every star projected for a frame (systems 1 and 2), with the bounds
+  // check, in catalogue order: projected as arrays at once (the horizon
+  // conversion first in system 2), and kept for the next redraw of the same
+  // view, moment and places.
+  const std::vector<TProjected>& Projected(const TMapFrame& f) const;
 
  private:
   void Rebuild(const QStringList& starLines, const QVector<TZwezd>& starTable, int methodZw);
@@ -57,6 +63,17 @@ class TStarCatalogue {
   bool m_placed = false;
   TStarPlaceTransform m_transform{};
   QStringList m_names;
+  // The projections of the last frame and what they were made for.
+  struct TProjectionKey {
+    int system = -1, w = 0, h = 0;
+    double a = 0, b = 0, c = 0, s = 0, jd = 0, lat = 0, lon = 0;
+    bool refraction = false, trueEquinox = false;
+    unsigned places = 0;
+    bool operator==(const TProjectionKey&) const = default;
+  };
+  unsigned m_places = 0;  // counts the changes of the stars' places
+  mutable TProjectionKey m_projectedFor;
+  mutable std::vector<TProjected> m_projected;
 };
 
 // Draws every star of the catalogue in file order into the picture and marks

@@ -209,6 +209,21 @@ void PumpWithNestedRedraw() {
   g_nestedForm->Sphere();
 }
 
+// The first resize draws the map; a screenshot taken then (SphereIfOutdated)
+// draws it no second time, unless the map's size has changed since.
+TEST_F(MapWindow, ScreenshotDrawsTheMapOnce) {
+  Start("Coordinate=1\r\n");
+  const int drawn = Form().completedRedraws();
+  ASSERT_GE(drawn, 1);
+  Form().SphereIfOutdated();
+  EXPECT_EQ(Form().completedRedraws(), drawn);
+  Map()->resize(Map()->width() - 10, Map()->height());
+  Form().SphereIfOutdated();
+  EXPECT_EQ(Form().completedRedraws(), drawn + 1);
+  Form().SphereIfOutdated();
+  EXPECT_EQ(Form().completedRedraws(), drawn + 1);
+}
+
 TEST_F(MapWindow, NewerRedrawOvertakesTheOlderOne) {
   Start("Coordinate=1\r\n");
   const int before = Form().completedRedraws();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/frames.h"
+#include "theories/fileio/fast_sincos.h"
 #include "theories/fileio/field_readers.h"
 #include "theories/fileio/series_kernels.h"
 #include "theories/fileio/text_buffer.h"
@@ -196,39 +197,16 @@ bool ReadElpFile(int f, TElpSeries& series) {
   return true;
 }
 
-// Sum of x sin(phase) over the terms of one file at time t.  Far outside the
-// theory's span (|t| > 1000 centuries) the arguments outgrow the fast
-// reduction and the library functions take over.
+// Sum of x sin(phase) over the terms of one file at time t: only sines are
+// formed.  Far outside the theory's span (|t| > 1000 centuries) the
+// arguments outgrow the fast reduction and the library functions take over.
 double SumSeries(int f, const TElpSeries& s, double t) {
-  const bool exact = std::fabs(t) > 1000.0;
-  constexpr std::size_t kBlock = 128;
-  double sn[kBlock], cs[kBlock], phase[kBlock];
-  double p[4] = {0, 0, 0, 0};
+  const bool fast = std::fabs(t) <= 1000.0;
   const std::size_t n = s.Terms();
-  for (std::size_t start = 0; start < n; start += kBlock) {
-    const std::size_t m = n - start < kBlock ? n - start : kBlock;
-    if (f <= 3) {
-      for (std::size_t k = 0; k < m; ++k) {
-        const std::size_t q = start + k;
-        phase[k] = s.Y0[q] + s.Y1[q] * t + s.Y2[q] * t * t + s.Y3[q] * t * t * t + s.Y4[q] * t * t * t * t;
-      }
-      if (exact) {
-        for (std::size_t k = 0; k < m; ++k) sn[k] = std::sin(phase[k]);
-      } else {
-        SinCosOfArray(phase, m, sn, cs);
-      }
-    } else if (exact) {
-      SinCosOfLinearExact(s.Y0.data() + start, s.Y1.data() + start, t, m, sn, cs);
-    } else {
-      SinCosOfLinear(s.Y0.data() + start, s.Y1.data() + start, t, m, sn, cs);
-    }
-    const double* x = s.X.data() + start;
-    std::size_t k = 0;
-    for (; k + 4 <= m; k += 4)
-      for (int u = 0; u < 4; ++u) p[u] += x[k + u] * sn[k + u];
-    for (; k < m; ++k) p[0] += x[k] * sn[k];
-  }
-  return (p[0] + p[1]) + (p[2] + p[3]);
+  if (f <= 3)
+    return SumSinPoly4(s.X.data(), s.Y0.data(), s.Y1.data(), s.Y2.data(), s.Y3.data(), s.Y4.data(), t, n, fast);
+  const TPhaseBound bound{fast ? 0.0 : kSinCosLimit, 0.0};
+  return SumSin(s.X.data(), s.Y0.data(), s.Y1.data(), t, n, bound);
 }
 
 // Adds the sum of file f to V[1..3] with the amplitude factor of its group.

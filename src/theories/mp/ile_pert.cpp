@@ -14,7 +14,6 @@ inline void Assign(double& c, double& s, TCosSin cs) {
 }
 constexpr double kPi2 = 2 * std::numbers::pi;
 constexpr double kArcs = 3600.0 * 180.0 / std::numbers::pi;
-constexpr int kHighest[4] = {4, 3, 4, 6};
 }  // namespace
 
 void ILE_Pert::Init(double T) {
@@ -52,43 +51,13 @@ void ILE_Pert::Init(double T) {
     Sinr[6][i] = 0;
     Cosr[7][i] = fac[i] * std::cos(arg[i]);
     Sinr[7][i] = fac[i] * std::sin(arg[i]);
-    for (int k = 2; k <= kHighest[i]; ++k)
+    for (int k = 2; k <= kIleHighest[i]; ++k)
       Assign(Cosr[6 + k][i], Sinr[6 + k][i], AddAngles(Cosr[6 + k - 1][i], Sinr[6 + k - 1][i], Cosr[7][i], Sinr[7][i]));
-    for (int k = 1; k <= kHighest[i]; ++k) {
+    for (int k = 1; k <= kIleHighest[i]; ++k) {
       Cosr[6 - k][i] = Cosr[6 + k][i];
       Sinr[6 - k][i] = -Sinr[6 + k][i];
     }
   }
-}
-
-void ILE_Pert::Term(int p, int q, int r, int s, double& x, double& y) const {
-  const int k[4] = {p, q, r, s};
-  x = 1;
-  y = 0;
-  for (int i = 0; i < 4; ++i) {
-    if (k[i] == 0) continue;
-    if (k[i] < -kHighest[i] || k[i] > kHighest[i]) {
-      x = y = 0;
-      return;
-    }
-    Assign(x, y, AddAngles(x, y, Cosr[6 + k[i]][i], Sinr[6 + k[i]][i]));
-  }
-}
-
-void ILE_Pert::AddSol(double coeffl, double coeffS, double coeffg, double coeffP, int p, int q, int r,
-                      int s) {
-  double x, y;
-  Term(p, q, r, s, x, y);
-  Dlam += coeffl * y;
-  DS += coeffS * y;
-  gam1C += coeffg * x;
-  sinPi += coeffP * x;
-}
-
-void ILE_Pert::AddN(double coeffN, int p, int q, int r, int s) {
-  double x, y;
-  Term(p, q, r, s, x, y);
-  N += coeffN * y;
 }
 
 void ILE_Pert::Planetary(double T) {

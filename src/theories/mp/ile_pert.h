@@ -3,6 +3,11 @@
 // Ephemeris).
 #pragma once
 
+#include "core/scalar_math.h"
+
+// Highest multiples of l, ls, F, D in the tables.
+inline constexpr int kIleHighest[4] = {4, 3, 4, 6};
+
 class ILE_Pert {
  public:
   // T: Julian centuries from J2000.0 (ET).  Sets the mean arguments with their
@@ -38,3 +43,36 @@ class ILE_Pert {
   double Cosr[13][4] = {};
   double Sinr[13][4] = {};
 };
+
+// Defined here so that the series loop of MoonPosition inlines them.
+inline void ILE_Pert::Term(int p, int q, int r, int s, double& x, double& y) const {
+  const int k[4] = {p, q, r, s};
+  x = 1;
+  y = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (k[i] == 0) continue;
+    if (k[i] < -kIleHighest[i] || k[i] > kIleHighest[i]) {
+      x = y = 0;
+      return;
+    }
+    const TCosSin cs = AddAngles(x, y, Cosr[6 + k[i]][i], Sinr[6 + k[i]][i]);
+    x = cs.c;
+    y = cs.s;
+  }
+}
+
+inline void ILE_Pert::AddSol(double coeffl, double coeffS, double coeffg, double coeffP, int p, int q, int r,
+                      int s) {
+  double x, y;
+  Term(p, q, r, s, x, y);
+  Dlam += coeffl * y;
+  DS += coeffS * y;
+  gam1C += coeffg * x;
+  sinPi += coeffP * x;
+}
+
+inline void ILE_Pert::AddN(double coeffN, int p, int q, int r, int s) {
+  double x, y;
+  Term(p, q, r, s, x, y);
+  N += coeffN * y;
+}

@@ -24,6 +24,11 @@ void GrowTable(double* c, double* s, int o, int lo, int hi) {
 
 template <int kO>
 void TPertSum<kO>::Start(double T, int I_min, int I_max, double m1, int i1_min, int i1_max) {
+  StartCS(T, I_min, I_max, std::cos(m1), std::sin(m1), i1_min, i1_max);
+}
+
+template <int kO>
+void TPertSum<kO>::StartCS(double T, int I_min, int I_max, double cosm, double sinm, int i1_min, int i1_max) {
   dl = dr = db = 0;
   m_T = T;
   m_u = m_v = 0;
@@ -31,7 +36,6 @@ void TPertSum<kO>::Start(double T, int I_min, int I_max, double m1, int i1_min, 
   m_Ihi = std::clamp(std::max(I_max, 1), 1, kO);
   m_ilo = std::clamp(std::min(i1_min, -1), -kO, -1);
   m_ihi = std::clamp(std::max(i1_max, 1), 1, kO);
-  const double cosm = std::cos(m1), sinm = std::sin(m1);
   m_c1[kO] = 1;
   m_s1[kO] = 0;
   m_c1[kO + 1] = m_c1[kO - 1] = cosm;
@@ -40,31 +44,17 @@ void TPertSum<kO>::Start(double T, int I_min, int I_max, double m1, int i1_min, 
   GrowTable(m_c1, m_s1, kO, m_ilo, m_ihi);
 }
 
-template <int kO>
-void TPertSum<kO>::Term(int I, int i1, int iT, double dlc, double dls, double drc, double drs, double dbc,
-                        double dbs) {
-  if (iT == 0) {
-    if (I < m_Ilo || I > m_Ihi || i1 < m_ilo || i1 > m_ihi) {
-      m_u = m_v = 0;
-      return;
-    }
-    Assign(m_u, m_v, AddAngles(m_C[kO + I], m_S[kO + I], m_c1[kO + i1], m_s1[kO + i1]));
-  } else {
-    m_u *= m_T;
-    m_v *= m_T;
-  }
-  dl += dlc * m_u + dls * m_v;
-  dr += drc * m_u + drs * m_v;
-  db += dbc * m_u + dbs * m_v;
-}
-
 template class TPertSum<10>;
 template class TPertSum<16>;
 
 void Pert::Init(double T, double M, int I_min, int I_max, double m1, int i1_min, int i1_max) {
+  InitCS(T, std::cos(M), std::sin(M), I_min, I_max, std::cos(m1), std::sin(m1), i1_min, i1_max);
+}
+
+void Pert::InitCS(double T, double cosM, double sinM, int I_min, int I_max, double cosm1, double sinm1, int i1_min,
+                  int i1_max) {
   constexpr int kO = 10;
-  Start(T, I_min, I_max, m1, i1_min, i1_max);
-  const double cosM = std::cos(M), sinM = std::sin(M);
+  StartCS(T, I_min, I_max, cosm1, sinm1, i1_min, i1_max);
   m_C[kO] = 1;
   m_S[kO] = 0;
   m_C[kO + 1] = m_C[kO - 1] = cosM;
@@ -75,13 +65,18 @@ void Pert::Init(double T, double M, int I_min, int I_max, double m1, int i1_min,
 
 void Pert2::Init(double T, double M, int I_min, int I_max, double m1, int i1_min, int i1_max,
                  double phi) {
+  InitCS(T, std::cos(M), std::sin(M), I_min, I_max, std::cos(m1), std::sin(m1), i1_min, i1_max, std::cos(phi),
+         std::sin(phi));
+}
+
+void Pert2::InitCS(double T, double cosM, double sinM, int I_min, int I_max, double cosm1, double sinm1,
+                   int i1_min, int i1_max, double cosPhi, double sinPhi) {
   constexpr int kO = 16;
-  Start(T, I_min, I_max, m1, i1_min, i1_max);
-  const double cosM = std::cos(M), sinM = std::sin(M);
+  StartCS(T, I_min, I_max, cosm1, sinm1, i1_min, i1_max);
   // With a phase the table of the perturbed body starts at phi and moves by
   // ±M, so it cannot use the symmetry of the perturber's table.
-  m_C[kO] = std::cos(phi);
-  m_S[kO] = std::sin(phi);
+  m_C[kO] = cosPhi;
+  m_S[kO] = sinPhi;
   for (int i = 1; i <= m_Ihi; ++i)
     Assign(m_C[kO + i], m_S[kO + i], AddAngles(m_C[kO + i - 1], m_S[kO + i - 1], cosM, sinM));
   for (int i = -1; i >= m_Ilo; --i)

@@ -1,11 +1,20 @@
 #include "theories/vsop2013/vsop2013.h"
 
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <numbers>
+#include <system_error>
+#include <thread>
 #include <vector>
 
-#include "theories/fileio/fast_sincos.h"
+#include "theories/fileio/exact_sums.h"
 #include "theories/fileio/field_readers.h"
 #include "theories/fileio/series_kernels.h"
 #include "theories/fileio/table_cache.h"
@@ -16,6 +25,7 @@ std::string Vsop2010Folder;
 std::string Vsop2013Folder;
 bool Vsop2010InMemory = false;
 bool Vsop2013InMemory = false;
+bool VsopParallelLoading = true;
 
 const double kVsop2010Gm[9] = {4.912547451450812e-11, 7.243452486162703e-10, 8.997011346712499e-10,
                                9.549535105779258e-11, 2.825345909524226e-07, 8.459715185680659e-08,
@@ -58,11 +68,16 @@ const TVsopConstants kConst2013 = {
     {26087.90314068555, 10213.28554743445, 6283.075850353215, 3340.612434145457, 529.690961562325,
      213.299086108488, 74.781659030778, 38.132972226125, 25.33566020437}};
 
-// Consecutive terms of one variable and power of time.
+// Consecutive terms of one variable and power of time.  Terms whose phase
+// is always 0 (all multipliers 0: S sin 0 + C cos 0 = C) are added up in file
+// order in Constant instead of the arrays, so that a large constant beside
+// many small terms is rounded once, alike at every level of the kernels.
 struct TVsopGroup {
   std::uint8_t Variable;  // 1..6
   std::uint8_t Power;     // 0..20
   std::uint32_t First, Count;
+  std::uint32_t ConstantTerms;
+  double Constant;
 };
 
 // The terms of one planet ready for summation: phase at J2000, its rate per
@@ -79,7 +94,12 @@ struct TVsopPlanet {
   }
   void Add(int v, int k, bool newSeries, double phase0, double rate, double s, double c) {
     if (newSeries || Groups.empty()) Groups.push_back({static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(k),
-                                                       static_cast<std::uint32_t>(S.size()), 0});
+                                                       static_cast<std::uint32_t>(S.size()), 0, 0, 0.0});
+    if (phase0 == 0 && rate == 0) {
+      Groups.back().Constant += c;
+      ++Groups.back().ConstantTerms;
+      return;
+    }
     ++Groups.back().Count;
     Phase0.push_back(phase0);
     Rate.push_back(rate);
@@ -88,7 +108,20 @@ struct TVsopPlanet {
     MaxPhase0 = std::fmax(MaxPhase0, std::fabs(phase0));
     MaxRate = std::fmax(MaxRate, std::fabs(rate));
   }
-  std::size_t Terms() const { return S.size(); }
+  // Terms of the file, the constant ones included.
+  // Room for a file of `bytes` characters (about 117 a term).
+  void Reserve(std::size_t bytes) {
+    const std::size_t n = S.size() + bytes / 117;
+    Phase0.reserve(n);
+    Rate.reserve(n);
+    S.reserve(n);
+    C.reserve(n);
+  }
+  std::size_t Terms() const {
+    std::size_t n = S.size();
+    for (const TVsopGroup& g : Groups) n += g.ConstantTerms;
+    return n;
+  }
   std::size_t Bytes() const {
     return sizeof(*this) + Groups.capacity() * sizeof(TVsopGroup) +
            (Phase0.capacity() + Rate.capacity() + S.capacity() + C.capacity()) * sizeof(double);
@@ -122,6 +155,53 @@ double CoefficientAt(std::string_view line, int position) {
   return ParseFileReal(std::string_view(field, n));
 }
 
+// The fields straight from the line buffer, for the common form of a field
+// only (false for anything else, which the readers of field_readers.h then
+// read, with their messages): an integer of blanks, an optional '-' and
+// digits; a coefficient of blanks, sign and digits with its exponent after
+// the 21st character.  Same values as those readers give.
+bool FastInteger(const char* p, int width, int& value) {
+  int k = 0;
+  while (k < width && p[k] == ' ') ++k;
+  if (k == width) {
+    value = 0;
+    return true;
+  }
+  const bool negative = p[k] == '-';
+  if (negative && ++k == width) return false;
+  int v = 0;
+  for (; k < width; ++k) {
+    const unsigned d = static_cast<unsigned char>(p[k]) - static_cast<unsigned>('0');
+    if (d > 9 || v > 100000000) return false;
+    v = v * 10 + static_cast<int>(d);
+  }
+  value = negative ? -v : v;
+  return true;
+}
+
+bool FastCoefficient(const char* p, double& value) {
+  char buf[24];
+  std::size_t n = 0;
+  for (int k = 0; k < 24; ++k) {
+    const char ch = k == 20 ? 'E' : p[k];
+    if (ch == ' ' || ch == '+') continue;
+    if (!((ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == 'E')) return false;
+    buf[n++] = ch;
+  }
+  const auto r = std::from_chars(buf, buf + n, value, std::chars_format::general);
+  return r.ec == std::errc() && r.ptr == buf + n;
+}
+
+// One term line in the common form: the 17 multipliers and the two
+// coefficients.
+bool FastTerm(std::string_view line, int phi[17], double& s, double& c) {
+  if (line.size() < 116) return false;
+  const char* p = line.data();
+  for (int i = 0; i < 17; ++i)
+    if (!FastInteger(p + kPhiColumns[i][0] - 1, kPhiColumns[i][1], phi[i])) return false;
+  return FastCoefficient(p + 68, s) && FastCoefficient(p + 92, c);
+}
+
 void ReportBadHeader(const std::string& path) {
   ErrorText = "Неверный заголовок ряда в файле:\r\n" + path;
   AskQuitOnError();
@@ -130,7 +210,12 @@ void ReportBadHeader(const std::string& path) {
 // Reads the series of one file into per-planet tables: `pick(ip)` gives the
 // table of a header's planet (nullptr: skip).  Progress after each series as
 // the fraction of the file read.  False when reading stopped on an error.
-template <class Pick, class Progress>
+//
+// kQuiet: for a worker thread.  Nothing global is read or written (no
+// message, no progress, no look at the cancel flag): the first field out of
+// the common form, or any fault, just returns false, and the caller reads
+// the file again without kQuiet to give the messages.
+template <bool kQuiet, class Pick, class Progress>
 bool ReadVsopText(const TVsopTheory& th, std::string_view text, const std::string& path, Pick&& pick,
                   Progress&& progress) {
   TLineReader reader(text);
@@ -139,34 +224,51 @@ bool ReadVsopText(const TVsopTheory& th, std::string_view text, const std::strin
   while (reader.Next(line)) {
     if (line.find(th.Name) == std::string_view::npos) continue;
     anyHeader = true;
-    const int ip = static_cast<int>(IntegerAt(line, 10, 3));
-    const int iv = static_cast<int>(IntegerAt(line, 13, 3));
-    const int it = static_cast<int>(IntegerAt(line, 16, 3));
-    const std::int64_t nt = IntegerAt(line, 19, 7);
-    if (!ErrorText.empty()) return false;
+    int ip = 0, iv = 0, it = 0, ntSmall = 0;
+    std::int64_t nt = 0;
+    if (line.size() >= 25 && FastInteger(line.data() + 9, 3, ip) && FastInteger(line.data() + 12, 3, iv) &&
+        FastInteger(line.data() + 15, 3, it) && FastInteger(line.data() + 18, 7, ntSmall)) {
+      nt = ntSmall;
+    } else {
+      if constexpr (kQuiet) return false;
+      ip = static_cast<int>(IntegerAt(line, 10, 3));
+      iv = static_cast<int>(IntegerAt(line, 13, 3));
+      it = static_cast<int>(IntegerAt(line, 16, 3));
+      nt = IntegerAt(line, 19, 7);
+      if (!ErrorText.empty()) return false;
+    }
     if (nt <= 0) continue;
     if (ip < 1 || ip > 9 || iv < 1 || iv > 6 || it < 0 || it > 20) {
-      ReportBadHeader(path);
+      if constexpr (!kQuiet) ReportBadHeader(path);
       return false;
     }
-    if (LoadCancelled) return false;
+    if constexpr (!kQuiet) {
+      if (LoadCancelled) return false;
+    }
     TVsopPlanet* planet = pick(ip);
     bool newSeries = true;
     for (std::int64_t j = 0; j < nt; ++j) {
       if (!reader.Next(line)) {
-        ErrorText = "Неожиданный конец файла:\r\n" + path;
-        AskQuitOnError();
+        if constexpr (!kQuiet) {
+          ErrorText = "Неожиданный конец файла:\r\n" + path;
+          AskQuitOnError();
+        }
         return false;
       }
       if (planet == nullptr) continue;
       int phi[17];
-      for (int i = 0; i < 17; ++i) phi[i] = static_cast<int>(IntegerAt(line, kPhiColumns[i][0], kPhiColumns[i][1]));
-      const double s = CoefficientAt(line, 69);
-      const double c = CoefficientAt(line, 93);
-      if (!ErrorText.empty()) return false;
-      if (line.size() < 116) {
-        ReportShortLine(path);
-        return false;
+      double s = 0, c = 0;
+      if (!FastTerm(line, phi, s, c)) {
+        if constexpr (kQuiet) return false;
+        for (int i = 0; i < 17; ++i)
+          phi[i] = static_cast<int>(IntegerAt(line, kPhiColumns[i][0], kPhiColumns[i][1]));
+        s = CoefficientAt(line, 69);
+        c = CoefficientAt(line, 93);
+        if (!ErrorText.empty()) return false;
+        if (line.size() < 116) {
+          ReportShortLine(path);
+          return false;
+        }
       }
       // The first term of lambda's T^1 series is the mean motion, which is
       // added in closed form after the summation.
@@ -179,42 +281,30 @@ bool ReadVsopText(const TVsopTheory& th, std::string_view text, const std::strin
       planet->Add(iv, it, newSeries, phase0, rate, s, c);
       newSeries = false;
     }
-    progress(reader.Position());
+    if constexpr (!kQuiet) progress(reader.Position());
   }
   if (!anyHeader) {
-    ErrorText = "В файле нет рядов теории:\r\n" + path;
-    AskQuitOnError();
+    if constexpr (!kQuiet) {
+      ErrorText = "В файле нет рядов теории:\r\n" + path;
+      AskQuitOnError();
+    }
     return false;
   }
   return true;
 }
 
-// E_v += T^k (S sin phi + C cos phi) over all series of a planet.
-void SumPlanet(const TVsopPlanet& planet, double t, double E[7]) {
+// E_v += T^k (S sin phi + C cos phi) over all series of a planet, kept as
+// E_v + low_v (see exact_sums.h).
+void SumPlanet(const TVsopPlanet& planet, double t, double E[7], double low[7]) {
   double tp[21];
   tp[0] = 1.0;
   for (int k = 1; k <= 20; ++k) tp[k] = tp[k - 1] * t;
-  const bool exact = planet.MaxPhase0 + planet.MaxRate * std::fabs(t) >= kSinCosLimit;
-  constexpr std::size_t kBlock = 256;
-  double sn[kBlock], cs[kBlock];
+  const TPhaseBound bound{planet.MaxPhase0, planet.MaxRate};
   for (const TVsopGroup& g : planet.Groups) {
-    double p[4] = {0, 0, 0, 0};
-    for (std::size_t start = 0; start < g.Count; start += kBlock) {
-      const std::size_t m = g.Count - start < kBlock ? g.Count - start : kBlock;
-      const std::size_t q = g.First + start;
-      if (exact) {
-        SinCosOfLinearExact(planet.Phase0.data() + q, planet.Rate.data() + q, t, m, sn, cs);
-      } else {
-        SinCosOfLinear(planet.Phase0.data() + q, planet.Rate.data() + q, t, m, sn, cs);
-      }
-      const double* S = planet.S.data() + q;
-      const double* C = planet.C.data() + q;
-      std::size_t k = 0;
-      for (; k + 4 <= m; k += 4)
-        for (int u = 0; u < 4; ++u) p[u] += S[k + u] * sn[k + u] + C[k + u] * cs[k + u];
-      for (; k < m; ++k) p[0] += S[k] * sn[k] + C[k] * cs[k];
-    }
-    E[g.Variable] += ((p[0] + p[1]) + (p[2] + p[3])) * tp[g.Power];
+    const std::size_t q = g.First;
+    const double sum = g.Constant + SumSinCos(planet.S.data() + q, planet.C.data() + q, planet.Phase0.data() + q,
+                                              planet.Rate.data() + q, t, g.Count, bound);
+    AddProduct(E[g.Variable], low[g.Variable], sum, tp[g.Power]);
   }
 }
 
@@ -226,7 +316,7 @@ void Clear(TVsopTheory& th) {
 // The prepared table beside the files (see table_cache.h).
 std::string CachePath(TVsopTheory& th) { return JoinFolder(th.Folder, std::string(th.Name) + ".nocturnia-table"); }
 std::string CacheTag(const TVsopTheory& th) {
-  return std::string(th.Name) + " table 1, " + std::to_string(sizeof(TVsopGroup)) + "-byte groups";
+  return std::string(th.Name) + " table 2, " + std::to_string(sizeof(TVsopGroup)) + "-byte groups";
 }
 
 bool LoadCache(TVsopTheory& th, const std::vector<std::string>& sources) {
@@ -264,6 +354,134 @@ void SaveCache(TVsopTheory& th, const std::vector<std::string>& sources) {
   w.Commit();
 }
 
+// Appends the tables of one file's planet to the theory's, as reading the
+// file straight into them would have built them.
+void Append(TVsopPlanet& to, TVsopPlanet&& from) {
+  if (to.Groups.empty() && to.S.empty()) {
+    to = std::move(from);
+    return;
+  }
+  const auto base = static_cast<std::uint32_t>(to.S.size());
+  for (TVsopGroup g : from.Groups) {
+    g.First += base;
+    to.Groups.push_back(g);
+  }
+  to.Phase0.insert(to.Phase0.end(), from.Phase0.begin(), from.Phase0.end());
+  to.Rate.insert(to.Rate.end(), from.Rate.begin(), from.Rate.end());
+  to.S.insert(to.S.end(), from.S.begin(), from.S.end());
+  to.C.insert(to.C.end(), from.C.begin(), from.C.end());
+  to.MaxPhase0 = std::fmax(to.MaxPhase0, from.MaxPhase0);
+  to.MaxRate = std::fmax(to.MaxRate, from.MaxRate);
+  from.Clear();
+}
+
+// One file read on a worker thread: its tables by planet, where each series
+// ended (for the progress reports) and whether it read to the end in the
+// common form (otherwise the loader reads it again itself, with messages).
+struct TParsedFile {
+  TVsopPlanet Planets[9];
+  std::vector<std::size_t> SeriesEnds;
+  std::size_t Size = 0;
+  bool Ok = false;
+};
+
+// Reads file i of the theory into `parsed` and the tables: straight, with
+// the messages and progress of every series.  `complete` is cleared when the
+// file is missing or reading stopped.  False when the loading must stop (the
+// user chose to quit, or cancelled).
+bool LoadFileDirect(TVsopTheory& th, int i, const std::string& path, TProgressCallback progress, bool& complete) {
+  std::string text;
+  if (!ReadWholeFile(path, text)) {
+    complete = false;
+    ReportMissingFile(path);
+    return ErrorText.empty();
+  }
+  const double size = static_cast<double>(text.size());
+  th.Planets[i - 1].Reserve(text.size());  // file i holds planet i
+  complete &= ReadVsopText<false>(
+      th, text, path, [&th](int ip) { return &th.Planets[ip - 1]; },
+      [&](std::size_t pos) {
+        if (progress != nullptr) progress((static_cast<double>(pos) / size + (i - 1)) / 9.0);
+      });
+  return !LoadCancelled && ErrorText.empty();
+}
+
+// Workers that read the nine files at once, at most kWorkers at a time; the
+// destructor stops them after their current file and waits for them.
+class TParallelReaders {
+ public:
+  TParallelReaders(const TVsopTheory& th, const std::vector<std::string>& sources) : m_files(sources.size()) {
+    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned workers = std::min<unsigned>({kWorkers, hw, static_cast<unsigned>(sources.size())});
+    for (unsigned w = 0; w < workers; ++w)
+      m_threads.emplace_back([this, &th, &sources] {
+        std::string text;
+        for (;;) {
+          const std::size_t i = m_next.fetch_add(1);
+          if (i >= m_files.size() || m_stop.load()) break;
+          TParsedFile& f = m_files[i];
+          if (ReadWholeFile(sources[i], text)) {
+            f.Size = text.size();
+            f.Planets[i].Reserve(text.size());  // file i + 1 holds planet i + 1
+            f.Ok = ReadVsopText<true>(
+                th, text, sources[i], [&f](int ip) { return &f.Planets[ip - 1]; }, [](std::size_t) {});
+            // The series' ends for the progress reports, found again cheaply.
+            if (f.Ok) f.SeriesEnds = SeriesEnds(th, text);
+          }
+          text = {};
+          {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done.push_back(i);
+          }
+          m_cv.notify_all();
+        }
+      });
+  }
+  ~TParallelReaders() {
+    m_stop = true;
+    for (auto& t : m_threads) t.join();
+  }
+  // Waits for file i, calling `idle` about every 50 ms meanwhile (the
+  // start-up window keeps its messages going).
+  TParsedFile& Wait(std::size_t i, const std::function<void()>& idle) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (std::find(m_done.begin(), m_done.end(), i) == m_done.end()) {
+      if (m_cv.wait_for(lock, std::chrono::milliseconds(50)) == std::cv_status::timeout) {
+        lock.unlock();
+        idle();
+        lock.lock();
+      }
+    }
+    return m_files[i];
+  }
+
+ private:
+  static constexpr unsigned kWorkers = 4;
+  // Where each series with terms ends in a file read in the common form.
+  static std::vector<std::size_t> SeriesEnds(const TVsopTheory& th, std::string_view text) {
+    std::vector<std::size_t> ends;
+    TLineReader reader(text);
+    std::string_view line;
+    while (reader.Next(line)) {
+      if (line.find(th.Name) == std::string_view::npos) continue;
+      int nt = 0;
+      FastInteger(line.data() + 18, 7, nt);
+      if (nt <= 0) continue;
+      for (int j = 0; j < nt && reader.Next(line); ++j) {
+      }
+      ends.push_back(reader.Position());
+    }
+    return ends;
+  }
+  std::vector<TParsedFile> m_files;
+  std::vector<std::thread> m_threads;
+  std::atomic<std::size_t> m_next{0};
+  std::atomic<bool> m_stop{false};
+  std::mutex m_mutex;
+  std::condition_variable m_cv;
+  std::vector<std::size_t> m_done;
+};
+
 void LoadAll(TVsopTheory& th, TProgressCallback progress) {
   Clear(th);
   th.InMemory = true;
@@ -273,34 +491,52 @@ void LoadAll(TVsopTheory& th, TProgressCallback progress) {
     if (progress != nullptr) progress(1.0);
     return;
   }
-  std::string text;
   bool complete = true;
-  for (int i = 1; i <= 9; ++i) {
-    const std::string& path = sources[i - 1];
-    if (!ReadWholeFile(path, text)) {
-      complete = false;
-      ReportMissingFile(path);
-      if (!ErrorText.empty()) return;
-      continue;
+  if (VsopParallelLoading) {
+    TParallelReaders readers(th, sources);
+    double shown = 0;
+    for (int i = 1; i <= 9; ++i) {
+      TParsedFile& f = readers.Wait(static_cast<std::size_t>(i - 1), [&] {
+        if (progress != nullptr) progress(shown);
+      });
+      if (!f.Ok) {
+        // Missing, damaged or out of the common form: read again here, with
+        // the messages the straight reading gives.
+        if (!LoadFileDirect(th, i, sources[i - 1], progress, complete)) {
+          if (LoadCancelled) Clear(th);
+          return;
+        }
+        continue;
+      }
+      for (int p = 0; p < 9; ++p) Append(th.Planets[p], std::move(f.Planets[p]));
+      const double size = static_cast<double>(f.Size);
+      for (std::size_t pos : f.SeriesEnds) {
+        shown = (static_cast<double>(pos) / size + (i - 1)) / 9.0;
+        if (progress != nullptr) progress(shown);
+      }
+      if (LoadCancelled) {
+        Clear(th);
+        return;
+      }
     }
-    const double size = static_cast<double>(text.size());
-    complete &= ReadVsopText(
-        th, text, path, [&th](int ip) { return &th.Planets[ip - 1]; },
-        [&](std::size_t pos) {
-          if (progress != nullptr) progress((static_cast<double>(pos) / size + (i - 1)) / 9.0);
-        });
-    if (LoadCancelled) {
-      Clear(th);
-      return;
+  } else {
+    for (int i = 1; i <= 9; ++i) {
+      if (!LoadFileDirect(th, i, sources[i - 1], progress, complete)) {
+        if (LoadCancelled) Clear(th);
+        return;
+      }
     }
-    if (!ErrorText.empty()) return;
   }
-  text = {};
+  // The room reserved from the file sizes is a little more than the terms
+  // need; only a larger excess is worth a copy.
+  const auto trim = [](std::vector<double>& v) {
+    if (v.capacity() > v.size() + v.size() / 16) v.shrink_to_fit();
+  };
   for (auto& p : th.Planets) {
-    p.Phase0.shrink_to_fit();
-    p.Rate.shrink_to_fit();
-    p.S.shrink_to_fit();
-    p.C.shrink_to_fit();
+    trim(p.Phase0);
+    trim(p.Rate);
+    trim(p.S);
+    trim(p.C);
   }
   if (complete) SaveCache(th, sources);
 }
@@ -308,11 +544,11 @@ void LoadAll(TVsopTheory& th, TProgressCallback progress) {
 bool Elements(TVsopTheory& th, int planet, double jd, double el[6]) {
   if (planet < 1 || planet > 9) return false;
   const double t = (jd - 2451545.0) / 365250.0;
-  double E[7] = {0, 0, 0, 0, 0, 0, 0};
+  double E[7] = {0, 0, 0, 0, 0, 0, 0}, low[7] = {0, 0, 0, 0, 0, 0, 0};
   if (th.InMemory) {
     // A planet whose file was missing at loading (reported then) has no terms.
     if (th.Planets[planet - 1].Terms() == 0) return false;
-    SumPlanet(th.Planets[planet - 1], t, E);
+    SumPlanet(th.Planets[planet - 1], t, E, low);
   } else {
     const std::string path = VsopFileName(th.Folder, th.Name, planet);
     std::string text;
@@ -321,24 +557,24 @@ bool Elements(TVsopTheory& th, int planet, double jd, double el[6]) {
       return false;
     }
     TVsopPlanet series;
-    series.Phase0.reserve(text.size() / 117);
-    series.Rate.reserve(text.size() / 117);
-    series.S.reserve(text.size() / 117);
-    series.C.reserve(text.size() / 117);
+    series.Reserve(text.size());
     // Every series of the planet's file counts, whatever planet its header names.
-    const bool read = ReadVsopText(th, text, path, [&series](int) { return &series; }, [](std::size_t) {});
+    const bool read = ReadVsopText<false>(th, text, path, [&series](int) { return &series; }, [](std::size_t) {});
     if (!read && !ErrorText.empty()) return false;
-    SumPlanet(series, t, E);
+    SumPlanet(series, t, E, low);
   }
   const double twoPi = 2.0 * std::numbers::pi;
-  double lambda = std::fmod(E[2] + th.Const.Nu[planet - 1] * t, twoPi);
+  // lambda + nu t, reduced exactly, then its low part added.
+  AddProduct(E[2], low[2], th.Const.Nu[planet - 1], t);
+  double lambda = std::fmod(E[2], twoPi) + low[2];
   if (lambda < 0) lambda += twoPi;
-  el[0] = E[1];
+  if (lambda >= twoPi) lambda -= twoPi;
+  el[0] = E[1] + low[1];
   el[1] = lambda;
-  el[2] = E[3];
-  el[3] = E[4];
-  el[4] = E[5];
-  el[5] = E[6];
+  el[2] = E[3] + low[3];
+  el[3] = E[4] + low[4];
+  el[4] = E[5] + low[5];
+  el[5] = E[6] + low[6];
   return true;
 }
 
@@ -387,5 +623,34 @@ TVector3 Vsop2010Compute(int planet, double jd, double& equinoxJd) { return Comp
 TVector3 Vsop2013Compute(int planet, double jd, double& equinoxJd) { return Compute(g_vsop2013, planet, jd, equinoxJd); }
 std::size_t Vsop2010TermCount() { return TermCount(g_vsop2010); }
 std::size_t Vsop2013TermCount() { return TermCount(g_vsop2013); }
+std::size_t Vsop2013PlanetTermCount(int planet) {
+  return planet >= 1 && planet <= 9 ? g_vsop2013.Planets[planet - 1].Terms() : 0;
+}
+std::uint64_t Vsop2013TableChecksum() {
+  std::uint64_t h = 14695981039346656037ull;  // FNV-1a over the bytes of every value
+  const auto add = [&h](const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t k = 0; k < bytes; ++k) h = (h ^ p[k]) * 1099511628211ull;
+  };
+  for (const TVsopPlanet& p : g_vsop2013.Planets) {
+    for (const TVsopGroup& g : p.Groups) {
+      add(&g.Variable, sizeof g.Variable);
+      add(&g.Power, sizeof g.Power);
+      add(&g.First, sizeof g.First);
+      add(&g.Count, sizeof g.Count);
+      add(&g.ConstantTerms, sizeof g.ConstantTerms);
+      add(&g.Constant, sizeof g.Constant);
+    }
+    for (const std::vector<double>* v : {&p.Phase0, &p.Rate, &p.S, &p.C}) {
+      const std::uint64_t n = v->size();
+      add(&n, sizeof n);
+      add(v->data(), v->size() * sizeof(double));
+    }
+    add(&p.MaxPhase0, sizeof p.MaxPhase0);
+    add(&p.MaxRate, sizeof p.MaxRate);
+  }
+  return h;
+}
+
 std::size_t Vsop2010MemoryBytes() { return MemoryBytes(g_vsop2010); }
 std::size_t Vsop2013MemoryBytes() { return MemoryBytes(g_vsop2013); }

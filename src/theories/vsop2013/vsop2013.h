@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "core/vector3.h"
@@ -32,6 +33,15 @@ std::string VsopFileName(std::string& folder, const std::string& theoryName, int
 // Empty the theory's table, switch to the fast mode and load the nine files,
 // progress 0..1 after each series.  A missing file is reported; loading goes
 // on with the next file unless the user chose to quit.
+//
+// With VsopParallelLoading (on by default) worker threads read and parse the
+// files (up to four at once) while the calling thread takes their tables in
+// file order and reports the progress, so the tables, the messages and the
+// progress are the same as those of the reading on the calling thread alone
+// (VsopParallelLoading off).  The workers touch no global state: a file they
+// cannot read to its end in the common form is read again on the calling
+// thread, which gives the messages.
+extern bool VsopParallelLoading;
 void Vsop2010LoadAll(TProgressCallback progress);
 void Vsop2013LoadAll(TProgressCallback progress);
 
@@ -62,5 +72,10 @@ extern const double kVsop2013GmSun;
 // Terms held in memory and the bytes their table occupies.
 std::size_t Vsop2010TermCount();
 std::size_t Vsop2013TermCount();
+// Terms held in memory for planet 1..9 (the first of lambda's T^1 series left out).
+std::size_t Vsop2013PlanetTermCount(int planet);
 std::size_t Vsop2010MemoryBytes();
+// A checksum of everything the theory's table holds (groups, phases, rates,
+// coefficients, bounds), for comparing two loadings.
+std::uint64_t Vsop2013TableChecksum();
 std::size_t Vsop2013MemoryBytes();

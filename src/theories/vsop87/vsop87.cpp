@@ -39,21 +39,28 @@ bool ValidCoordinate(int coordinate, int power) {
 }
 
 // Turns the sums S[1..9] into the result of the version letter.
-TVector3 Finish(char letter, double S[10]) {
+// S[i] + low[i] are the sums (see AccumulateVsop87).
+TVector3 Finish(char letter, double S[10], const double low[10]) {
   constexpr double kTwoPi = 2.0 * std::numbers::pi;
-  const auto reduce = [&](double v) {
-    double m = std::fmod(v, kTwoPi);
+  // An angle: the high part reduced exactly (fmod), then the low part added.
+  const auto reduce = [&](int k) {
+    double m = std::fmod(S[k], kTwoPi) + low[k];
     if (m < 0) m += kTwoPi;
+    if (m >= kTwoPi) m -= kTwoPi;
     return m;
   };
+  for (int k = 1; k <= 3; ++k) {
+    const bool angle = ((letter == 'B' || letter == 'D') && k == 1) || (!IsVersionLetter(letter) && k == 2);
+    if (!angle) S[k] += low[k];
+  }
   TVector3 result;
   if (IsVersionLetter(letter)) {
     for (int k = 4; k <= 6; ++k) S[k] /= 365250.0;
   }
   if (letter == 'B' || letter == 'D') {
-    result = VecFromPolar(TSpherical{reduce(S[1]), S[2], S[3]});
+    result = VecFromPolar(TSpherical{reduce(1), S[2], S[3]});
   } else {
-    if (!IsVersionLetter(letter)) S[2] = reduce(S[2]);
+    if (!IsVersionLetter(letter)) S[2] = reduce(2);
     result = VecFromCartesian(S[1], S[2], S[3]);
   }
   result.vx = S[4];
@@ -110,7 +117,7 @@ bool LoadFileInto(const std::string& path) {
 
 // The prepared table beside the files (see table_cache.h).
 std::string CachePath() { return JoinFolder(Vsop87Folder, "VSOP87.nocturnia-table"); }
-std::string CacheTag() { return "VSOP87 table 1, " + std::to_string(sizeof(TVsop87Group)) + "-byte groups"; }
+std::string CacheTag() { return "VSOP87 table 2, " + std::to_string(sizeof(TVsop87Group)) + "-byte groups"; }
 
 bool LoadCache(const std::vector<std::string>& sources) {
   TTableCacheReader r;
@@ -209,9 +216,9 @@ TVector3 Vsop87EvaluateFile(const std::string& path, double jd, double& equinoxJ
   });
   if (!read && !ErrorText.empty()) return {};
   const double t = (jd - 2451545.0) / 365250.0;
-  double S[10] = {};
-  if (!AccumulateVsop87(series, t, IsVersionLetter(letter), S)) return {};
-  return Finish(letter, S);
+  double S[10] = {}, low[10] = {};
+  if (!AccumulateVsop87(series, t, IsVersionLetter(letter), S, low)) return {};
+  return Finish(letter, S, low);
 }
 
 TVector3 Vsop87Compute(char letter, int body, double jd, double& equinoxJd) {
@@ -227,9 +234,9 @@ TVector3 Vsop87Compute(char letter, int body, double jd, double& equinoxJd) {
   if (!Vsop87InMemory) return Vsop87EvaluateFile(Vsop87FileName(letter, body), jd, equinoxJd);
   const char version = IsVersionLetter(letter) ? letter : '.';
   const double t = (jd - 2451545.0) / 365250.0;
-  double S[10] = {};
-  if (!AccumulateVsop87(g_table[VersionCode(version)][body], t, IsVersionLetter(version), S)) return {};
-  return Finish(version, S);
+  double S[10] = {}, low[10] = {};
+  if (!AccumulateVsop87(g_table[VersionCode(version)][body], t, IsVersionLetter(version), S, low)) return {};
+  return Finish(version, S, low);
 }
 
 std::size_t Vsop87TermCount() {
@@ -237,6 +244,12 @@ std::size_t Vsop87TermCount() {
   for (const auto& row : g_table)
     for (const auto& series : row) n += series.Terms();
   return n;
+}
+
+std::size_t Vsop87BodyTermCount(char letter, int body) {
+  letter = UpperLetter(letter);
+  if (body <= 0 || body > 8) return 0;
+  return g_table[VersionCode(IsVersionLetter(letter) ? letter : '.')][body].Terms();
 }
 
 std::size_t Vsop87MemoryBytes() {

@@ -56,4 +56,6 @@ TVector3 Vsop87Compute(char letter, int body, double jd, double& equinoxJd);
 
 // Terms held in memory and the bytes their table occupies.
 std::size_t Vsop87TermCount();
+// Terms held in memory for one version letter (' ' the elements) and body 1..8.
+std::size_t Vsop87BodyTermCount(char letter, int body);
 std::size_t Vsop87MemoryBytes();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "theories/fileio/fast_sincos.h"
+#include "theories/fileio/exact_sums.h"
 #include "theories/fileio/series_kernels.h"
 
 void TVsop87Series::Add(int coordinate, int power, double a, double b, double c) {
@@ -13,6 +13,11 @@ void TVsop87Series::Add(int coordinate, int power, double a, double b, double c)
     g.Power = static_cast<std::uint8_t>(power);
     g.First = index;
     Groups.push_back(g);
+  }
+  if (b == 0 && c == 0) {
+    Groups.back().Constant += a;
+    ++Groups.back().ConstantTerms;
+    return;
   }
   ++Groups.back().Count;
   A.push_back(a);
@@ -30,6 +35,12 @@ void TVsop87Series::Clear() {
   C = {};
   AC = {};
   MaxAbsB = MaxAbsC = 0;
+}
+
+std::size_t TVsop87Series::Terms() const {
+  std::size_t n = A.size();
+  for (const TVsop87Group& g : Groups) n += g.ConstantTerms;
+  return n;
 }
 
 std::size_t TVsop87Series::Bytes() const {
@@ -52,56 +63,25 @@ void ReportVsop87Term(int coordinate, int power) {
   AskQuitOnError();
 }
 
-namespace {
-
-// Sum of A cos(B + C t) and of A C sin(B + C t) over n terms.  The sines and
-// cosines of a block are formed first (a loop the compiler vectorises), then
-// added in term order.
-void SumGroup(const double* a, const double* b, const double* c, const double* ac, std::size_t n,
-              double t, bool exact, double& sumCos, double& sumSin) {
-  constexpr std::size_t kBlock = 128;
-  double sn[kBlock], cs[kBlock];
-  double pc[4] = {0, 0, 0, 0}, ps[4] = {0, 0, 0, 0};
-  for (std::size_t start = 0; start < n; start += kBlock) {
-    const std::size_t m = n - start < kBlock ? n - start : kBlock;
-    if (exact) {
-      SinCosOfLinearExact(b + start, c + start, t, m, sn, cs);
-    } else {
-      SinCosOfLinear(b + start, c + start, t, m, sn, cs);
-    }
-    const double* aa = a + start;
-    const double* aacc = ac + start;
-    // Four interleaved partial sums keep the adder busy; the order is fixed,
-    // so both modes give the same bits.
-    std::size_t k = 0;
-    for (; k + 4 <= m; k += 4) {
-      for (int u = 0; u < 4; ++u) {
-        pc[u] += aa[k + u] * cs[k + u];
-        ps[u] += aacc[k + u] * sn[k + u];
-      }
-    }
-    for (; k < m; ++k) {
-      pc[0] += aa[k] * cs[k];
-      ps[0] += aacc[k] * sn[k];
-    }
-  }
-  sumCos = (pc[0] + pc[1]) + (pc[2] + pc[3]);
-  sumSin = (ps[0] + ps[1]) + (ps[2] + ps[3]);
-}
-
-}  // namespace
-
-bool AccumulateVsop87(const TVsop87Series& series, double t, bool withRates, double S[10]) {
+bool AccumulateVsop87(const TVsop87Series& series, double t, bool withRates, double S[10], double low[10]) {
   double tp[10];
   tp[0] = 1.0;
   for (int k = 1; k < 10; ++k) tp[k] = tp[k - 1] * t;
   // Arguments beyond the reach of the fast reduction (far outside the
   // theory's span) take the library functions.
-  const bool exact = series.MaxAbsB + series.MaxAbsC * std::fabs(t) >= kSinCosLimit;
+  const TPhaseBound bound{series.MaxAbsB, series.MaxAbsC};
   for (const TVsop87Group& g : series.Groups) {
     double sc = 0, ss = 0;
-    SumGroup(series.A.data() + g.First, series.B.data() + g.First, series.C.data() + g.First,
-             series.AC.data() + g.First, g.Count, t, exact, sc, ss);
+    const double* a = series.A.data() + g.First;
+    const double* b = series.B.data() + g.First;
+    const double* c = series.C.data() + g.First;
+    // Without rates only the cosines are summed.
+    if (withRates) {
+      SumCosSin(a, series.AC.data() + g.First, b, c, t, g.Count, bound, sc, ss);
+    } else {
+      sc = SumCos(a, b, c, t, g.Count, bound);
+    }
+    sc = g.Constant + sc;
     const int i = g.Coordinate;
     const int alpha = g.Power;
     const double value = sc * tp[alpha];
@@ -111,7 +91,7 @@ bool AccumulateVsop87(const TVsop87Series& series, double t, bool withRates, dou
       if (!ErrorText.empty()) return false;
       continue;
     }
-    S[i] += value;
+    AddProduct(S[i], low[i], sc, tp[alpha]);
     if (withRates) S[i + 3] += rate;
   }
   return true;

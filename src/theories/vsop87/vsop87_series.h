@@ -7,12 +7,19 @@
 #include <string_view>
 #include <vector>
 
-// Consecutive terms of one coordinate and power of time.
+// Consecutive terms of one coordinate and power of time.  The terms whose
+// phase is always 0 (B = C = 0: A cos 0 = A) are not in the arrays: their
+// amplitudes are added up in file order in Constant, which the group's sum
+// starts from.  A long series of small terms beside one large constant (the
+// mean motion in the longitude's T^1 series) is thus rounded once, the same
+// way at every level of the kernels.
 struct TVsop87Group {
   std::uint8_t Coordinate = 1;  // 1..6
   std::uint8_t Power = 0;       // 0..9
   std::uint32_t First = 0;
-  std::uint32_t Count = 0;
+  std::uint32_t Count = 0;          // terms in the arrays
+  std::uint32_t ConstantTerms = 0;  // terms in Constant
+  double Constant = 0;
 };
 
 // Terms of one body in one version, struct-of-arrays: A (au or rad), B (rad),
@@ -24,7 +31,8 @@ struct TVsop87Series {
 
   void Add(int coordinate, int power, double a, double b, double c);
   void Clear();
-  std::size_t Terms() const { return A.size(); }
+  // Terms of the files, the constant ones included.
+  std::size_t Terms() const;
   std::size_t Bytes() const;
 };
 
@@ -50,6 +58,10 @@ bool ParseVsop87Text(std::string_view text, const std::string& path, Sink&& sink
 // Reports a term whose coordinate index is out of range, or a failed sum.
 void ReportVsop87Term(int coordinate, int power);
 
-bool AccumulateVsop87(const TVsop87Series& series, double t, bool withRates, double S[10]);
+// The values are added up exactly, as unevaluated sums S[i] + low[i] (the
+// products by powers of t and the additions with their rounding errors kept
+// in low): a longitude of hundreds of radians, reduced to one turn
+// afterwards, keeps the precision of the reduced angle.
+bool AccumulateVsop87(const TVsop87Series& series, double t, bool withRates, double S[10], double low[10]);
 
 #include "theories/vsop87/vsop87_parse.inl"

@@ -150,4 +150,78 @@ TEST_F(Vsop2013DataTest, AllCheckValuesInBothModes) {
   EXPECT_EQ(ErrorText, "");
 }
 
+// The nine files parsed on worker threads give the same tables, to the bit,
+// as the reading on the calling thread alone, with the same progress reports.
+TEST_F(Vsop2013DataTest, ParallelLoadingGivesTheSameTablesAsTheSequentialOne) {
+  static std::vector<double> progress;
+  const auto load = [](bool parallel) {
+    VsopParallelLoading = parallel;
+    progress.clear();
+    Vsop2013LoadAll([](double f) { progress.push_back(f); });
+    VsopParallelLoading = true;
+  };
+  load(false);
+  ASSERT_EQ(ErrorText, "");
+  const std::uint64_t sequential = Vsop2013TableChecksum();
+  const std::size_t terms = Vsop2013TermCount();
+  const std::vector<double> sequentialProgress = progress;
+  double eq = 0;
+  const TVector3 before = Vsop2013Compute(5, 2460000.5, eq);
+  load(true);
+  ASSERT_EQ(ErrorText, "");
+  EXPECT_EQ(Vsop2013TermCount(), terms);
+  EXPECT_EQ(Vsop2013TableChecksum(), sequential);
+  const TVector3 after = Vsop2013Compute(5, 2460000.5, eq);
+  EXPECT_EQ(after.x, before.x);
+  EXPECT_EQ(after.vz, before.vz);
+  // The workers' files report every series, as the direct reading does (the
+  // waits may add reports of the last figure reached, 0 before the first).
+  std::vector<double> distinct;
+  for (double f : progress)
+    if (f != (distinct.empty() ? 0.0 : distinct.back())) distinct.push_back(f);
+  std::vector<double> sequentialDistinct;
+  for (double f : sequentialProgress)
+    if (sequentialDistinct.empty() || f != sequentialDistinct.back()) sequentialDistinct.push_back(f);
+  EXPECT_EQ(distinct, sequentialDistinct);
+}
+
+// A file out of the common form (here one with a field the workers do not
+// read, a "+" before a multiplier) is read again on the calling thread: same
+// tables and no message.
+TEST(Vsop2013ParallelLoading, AFileOutOfTheCommonFormIsReadOnTheCallingThread) {
+  TErrorTextGuard guard;
+  theory_test::TScratchDir dir;
+  const std::string header = " VSOP2013  3  1  0      2    EARTH-MOON  VARIABLE A   *T*00";
+  const std::string plain =
+      "    1   0  0  0  0   0  0  0  0  0    0   0   0   0      0   0  0  0  0.0000000000000000 +00  "
+      "1.0000010178000000 +00";
+  std::string odd =
+      "    2   0  0  3  0   0  0  0  0  0    0   0   0   0      0   0  0  0  0.5000000000000000 -03  "
+      "0.0000000000000000 +00";
+  odd[13] = '+';  // "+3": a form only the field readers take
+  dir.Write("VSOP2013p3.dat", header + "\n" + plain + "\n" + odd + "\n");
+  Vsop2013Folder = dir.Path();
+  static int missing;
+  missing = 0;
+  SetAskQuitOnErrorHandler([](const std::string& text) {
+    if (text.rfind("Отсутствует файл:", 0) == 0) ++missing;
+    return false;  // go on
+  });
+  VsopParallelLoading = false;
+  Vsop2013LoadAll(nullptr);
+  const std::uint64_t sequential = Vsop2013TableChecksum();
+  EXPECT_EQ(missing, 8);
+  VsopParallelLoading = true;
+  Vsop2013LoadAll(nullptr);
+  EXPECT_EQ(missing, 16);
+  EXPECT_EQ(Vsop2013TableChecksum(), sequential);
+  EXPECT_EQ(Vsop2013TermCount(), 2u);
+  double el[6];
+  ASSERT_TRUE(Vsop2013Elements(3, 2451545.0, el));
+  EXPECT_NEAR(el[0], 1.0000010178 + 0.5e-3 * std::sin(3 * 1.753470369433), 1e-15);
+  Vsop2013Clear();
+  Vsop2013Folder.clear();
+  SetAskQuitOnErrorHandler(nullptr);
+}
+
 }  // namespace

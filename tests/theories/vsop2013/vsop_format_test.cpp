@@ -116,6 +116,14 @@ class VsopFormatTest : public ::testing::TestWithParam<const TTheoryCase*> {
   TScratchDir dir;
 };
 
+// lambda + nu T reduced by the double nearest 2 pi (as the evaluation
+// reduces), in long double: the evaluation keeps nu T (hundreds of radians)
+// exactly through the reduction.
+double Lambda(double lambda, double nu, double T) {
+  const long double twoPi = 2 * std::numbers::pi;
+  return static_cast<double>(std::fmod(static_cast<long double>(lambda) + static_cast<long double>(nu) * T, twoPi));
+}
+
 TEST_P(VsopFormatTest, SumsOfHandWrittenSeriesInBothModes) {
   const TTheoryCase& th = *GetParam();
   dir.Write(std::string(th.name) + "p3.dat", SmallFile(th.name));
@@ -127,9 +135,8 @@ TEST_P(VsopFormatTest, SumsOfHandWrittenSeriesInBothModes) {
     all0 += kAll[i] * th.lambda0[i];
     allRate += kAll[i] * th.rate[i];
   }
-  const double twoPi = 2 * std::numbers::pi;
   const double expected[6] = {1.000001017641 + 0.5e-3 * std::sin(arg(3)),
-                              std::fmod(0.25 + T * 1e-3 * std::cos(2 * arg(15)) + th.nu3 * T, twoPi),
+                              Lambda(0.25 + T * 1e-3 * std::cos(2 * arg(15)), th.nu3, T),
                               0.01,
                               0.02 - 2e-4 * T * T,
                               0.003 + 1e-6 * std::sin(all0 + allRate * T),
