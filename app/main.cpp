@@ -25,7 +25,9 @@ int main(int argc, char* argv[]) {
 
   QCommandLineParser parser;
   AddProgramOptions(parser);
-  parser.process(app);
+  // Checked before the application existed; the toolkit's options are
+  // skipped here as there.
+  parser.parse(WithoutToolkitOptions(app.arguments()));
 
   SetUpProgramFolder(parser.value(QStringLiteral("program-folder")));
   TProgramOptions options;

@@ -18,6 +18,7 @@
 
 #include "about/about_box.h"
 #include "catalogs/constellation_lines.h"
+#include "common/program_clock.h"
 #include "common/program_files.h"
 #include "common/settings_store.h"
 #include "common/text_formats.h"
@@ -294,7 +295,7 @@ void TForm1::FormCreate() {
 
   // 7. The moment and the initial view: the equatorial map opens centred on
   // the meridian, a quarter of the latitude up.
-  CurrentJD = JulianDayFromLocalClock(UTC, QDateTime::currentDateTime());
+  CurrentJD = JulianDayFromLocalClock(UTC, ClockNow());
   MarkDeltaTStale();
   m_dragging = false;
   Zoom = 3;

@@ -330,7 +330,7 @@ int ShowTarget(TForm1& main, const TShowTarget& target, const QString& pngFile) 
     poll.stop();
     done = true;
     const QPixmap shot = w->grab();
-    if (!shot.isNull() && shot.save(pngFile, "PNG"))
+    if (!shot.isNull() && shot.save(pngFile, ScreenshotFormat(pngFile)))
       code = 0;
     else
       std::fprintf(stderr, "cannot write %s\n", qPrintable(pngFile));
@@ -347,4 +347,11 @@ int ShowTarget(TForm1& main, const TShowTarget& target, const QString& pngFile) 
     waitForModeless.exec();
   }
   return code;
+}
+
+const char* ScreenshotFormat(const QString& file) {
+  const QString name = file.toLower();
+  if (name.endsWith(QStringLiteral(".png"))) return "PNG";
+  if (name.endsWith(QStringLiteral(".jpg")) || name.endsWith(QStringLiteral(".jpeg"))) return "JPEG";
+  return nullptr;
 }

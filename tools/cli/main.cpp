@@ -1,6 +1,7 @@
 // nocturnia-cli: the program's computations from the command line.
 //
 //   nocturnia-cli SUBCOMMAND [--option value ...]
+//   nocturnia-cli --help | --version
 //
 // Exit status: 0 success, 1 a computation reported an error, 2 bad input.
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "calc_command.h"
+#include "common/settings_store.h"
 #include "cli_options.h"
 #include "download_command.h"
 #include "events_command.h"
@@ -39,7 +41,8 @@ const TSubcommand kSubcommands[] = {
 };
 
 void PrintHelp(std::ostream& os) {
-  os << "usage: nocturnia-cli SUBCOMMAND [--option value ...]\n\nsubcommands:\n";
+  os << "usage: nocturnia-cli SUBCOMMAND [--option value ...]\n"
+        "       nocturnia-cli --help | --version\n\nsubcommands:\n";
   for (const TSubcommand& c : kSubcommands) os << "  " << c.name << "  " << c.summary << "\n";
   os << "\n";
   for (const TSubcommand& c : kSubcommands) os << *c.usage << "\n";
@@ -56,6 +59,9 @@ int main(int argc, char** argv) {
   // is the program's own.
   QCoreApplication::setApplicationName(QStringLiteral("Nocturnia"));
   QCoreApplication::setOrganizationName(QStringLiteral("Nocturnia"));
+  // The program's per-user values are read, never written: no subcommand
+  // changes a setting of the program.
+  SetUserSettingsReadOnly(true);
   if (argc < 2) {
     PrintHelp(std::cerr);
     return 2;
@@ -64,6 +70,14 @@ int main(int argc, char** argv) {
   if (name == "help" || name == "--help" || name == "-h") {
     PrintHelp(std::cout);
     return 0;
+  }
+  if (name == "--version") {
+    std::cout << "nocturnia-cli " NOCTURNIA_VERSION "\n";
+    return 0;
+  }
+  if (name.size() > 1 && name[0] == '-') {
+    std::cerr << "nocturnia-cli: unknown option '" << name << "'; \"nocturnia-cli --help\" lists the subcommands\n";
+    return 2;
   }
   const std::vector<std::string> args(argv + 2, argv + argc);
   for (const TSubcommand& c : kSubcommands) {
@@ -75,7 +89,6 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  std::cerr << "nocturnia-cli: unknown subcommand '" << name << "'\n";
-  PrintHelp(std::cerr);
+  std::cerr << "nocturnia-cli: unknown subcommand '" << name << "'; \"nocturnia-cli --help\" lists the subcommands\n";
   return 2;
 }
