@@ -397,7 +397,8 @@ void TForm1::CreateMenus() {
   m_updateAction->setCheckable(true);
   connect(m_updateAction, &QAction::triggered, this, [this](bool checked) {
     Obnowlenie = checked;
-    if (!WriteSettingBool(SettingsList, QStringLiteral("Obnowlenie"), SettingsFileName, checked))
+    if (!WriteSettingBool(SettingsList, QStringLiteral("Obnowlenie"), SettingsFileName, checked) &&
+        ProgramFolderWritable())
       ShowError(QString(), QStringLiteral("Не удалось записать файл\r\n") + SettingsFileName);
     if (checked) ShowUpdateWindow(this);
   });
@@ -611,7 +612,9 @@ void TForm1::SelectCoordinateSystem(int system) {
   for (int s = 0; s < 3; ++s) m_systemActions[s]->setChecked(s == system);
   if (wasChecked) return;
   CoordinateSystem = system;
-  if (!WriteSettingInteger(SettingsList, QStringLiteral("Coordinate"), SettingsFileName, system))
+  // A folder that cannot be written was told of once at start.
+  if (!WriteSettingInteger(SettingsList, QStringLiteral("Coordinate"), SettingsFileName, system) &&
+      ProgramFolderWritable())
     ShowError(QString(), QStringLiteral("Не удалось записать файл\r\n") + SettingsFileName);
   LayoutBars();
   HoverNames.Resize(m_map->width(), m_map->height());

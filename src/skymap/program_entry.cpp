@@ -302,6 +302,8 @@ int ExportMapWithoutWindow(const TProgramOptions& options) {
     return true;
   });
   InstallServiceHooks();
+  for (const QString& notice : ProgramFolderNotices())
+    std::fprintf(stderr, "nocturnia: %s\n", qPrintable(QString(notice).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
   PreparedTablesEnabled = true;
   TForm1 form;
   ProgressTarget = 0;
@@ -350,6 +352,12 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
   StartedUp = true;
   form.show();
   if (cancelled) ShowInfo(QString(), QString::fromUtf8(kCancelledLoadingText));
+  // Told once: a program folder that cannot be written, newer shipped files
+  // beside the user's edited copies (on stderr when only a picture is taken).
+  for (const QString& notice : ProgramFolderNotices()) {
+    if (options.screenshotFile.isEmpty()) ShowInfo(QString(), notice);
+    else std::fprintf(stderr, "nocturnia: %s\n", qPrintable(QString(notice).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+  }
 
   const TShowTarget* target = options.showName.isEmpty() ? nullptr : FindShowTarget(options.showName);
   if (!options.showName.isEmpty() && !target) {

@@ -1,6 +1,7 @@
 #include "skymap/skymap_state.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 #include <QTimeZone>
 
@@ -144,11 +145,18 @@ void LoadCatalogueLists() {
   ConstellationFileName = ProgramFile(QStringLiteral("Созвездия.txt"));
   DeltaTFileName = ProgramFile(QStringLiteral("DeltaT.dat"));
   CityFileName = ProgramFile(QStringLiteral("Города.txt"));
-  LoadListFile(StarLines, StarFileName);
+  // A program folder without its copy (one that cannot be written) reads
+  // the shipped file, so that the map is still the sky.
+  const auto load = [](TStringList& lines, const QString& fileName) {
+    if (LoadListFile(lines, fileName)) return;
+    const QString shipped = ShippedDataFile(QFileInfo(fileName).fileName());
+    if (!shipped.isEmpty()) LoadListFile(lines, shipped);
+  };
+  load(StarLines, StarFileName);
   if (MethodZw == 1) ParseStarTable(StarLines, StarTable, MethodZw);
-  LoadListFile(ConstellationLines, ConstellationFileName);
-  LoadListFile(DeltaTLines, DeltaTFileName);
-  LoadListFile(CityLines, CityFileName);
+  load(ConstellationLines, ConstellationFileName);
+  load(DeltaTLines, DeltaTFileName);
+  load(CityLines, CityFileName);
   SetDeltaTLinesFromList(DeltaTLines);
 }
 
