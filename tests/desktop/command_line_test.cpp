@@ -187,3 +187,17 @@ TEST(CommandLine, NoDisplayNameIsAppendedToCaptions) {
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Probe"));
   QCoreApplication::setApplicationName(kept);
 }
+
+// Docks group a window with its launcher by the window's class: on X11 the
+// class of WM_CLASS, which Qt takes from the application name; on Wayland the
+// application id, the desktop file's name.
+TEST(DesktopEntry, StartupWmClassIsTheWindowsClass) {
+  SetUpApplicationNames();
+  QFile entry(QStringLiteral(NOCTURNIA_SOURCE_DIR "/packaging/org.nocturnia.Nocturnia.desktop"));
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+  QString wmClass;
+  for (const QString& line : QString::fromUtf8(entry.readAll()).split(u'\n'))
+    if (line.startsWith(QStringLiteral("StartupWMClass="))) wmClass = line.mid(15).trimmed();
+  EXPECT_EQ(wmClass, QCoreApplication::applicationName());
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.nocturnia.Nocturnia"));
+}
