@@ -253,7 +253,7 @@ void TForm7::BuildControls() {
   Client = new QWidget(this);
   Client->setObjectName(QStringLiteral("Client"));
   const TCalculationsContext& c = Context;
-  const QString clock = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+  const QString clock = ClockNow().time().toString(QStringLiteral("HH:mm:ss"));
 
   // Row 1: place, zone, ΔT.
   Label1 = AddLabel(Client, QStringLiteral("Label1"), QStringLiteral("Географическая долгота:"), 4, 2, 138);

@@ -365,6 +365,8 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
     return 2;
   }
   if (!options.screenshotFile.isEmpty()) {
+    // A steady text cursor: the picture must not depend on the moment of a blink.
+    QApplication::setCursorFlashTime(0);
     // The first resize draws the map; the picture is taken once the event
     // loop has laid the window out.
     int exitCode = 0;
