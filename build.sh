@@ -158,10 +158,12 @@ case "${1:-}" in
     rm -f build-package/nocturnia_*.deb
     (cd build-package && cpack -G DEB)
     deb=$(ls build-package/nocturnia_*.deb)
-    # Reproducible: the package made again, with the screenshots taken anew
-    # and the staging tree removed, must have the same bytes.
+    # Reproducible: the package made again, with the programs linked anew,
+    # the screenshots taken anew and the staging tree removed, must have the
+    # same bytes.
     mv "$deb" "$deb.first"
-    rm -rf build-package/packaging/screenshots build-package/_CPack_Packages
+    rm -rf build-package/packaging/screenshots build-package/_CPack_Packages \
+      build-package/app/nocturnia build-package/tools/cli/nocturnia-cli
     cmake --build build-package -j "$jobs"
     (cd build-package && cpack -G DEB)
     if ! cmp "$deb.first" "$deb"; then
