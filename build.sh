@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Nocturnia developer entry point.
 #   ./build.sh run    install the packages, build, start the program
 #   ./build.sh test   install the packages, build, run every test
@@ -46,7 +47,7 @@ ensure_russian_locale() {
   locale -a | grep -qix 'ru_RU.utf8' || { echo "build.sh: could not generate ru_RU.UTF-8" >&2; exit 1; }
 }
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${jobs:-$(nproc 2>/dev/null || echo 2)}
 
 # NOCTURNIA_CONFIGURE_ONLY=1 stops each command after its first configure
 # (the test of this script uses it: `run` then `test` must give the tests).
@@ -139,6 +140,12 @@ case "${1:-}" in
   package)
     PACKAGES+=(dpkg-dev)
     install_packages
+    # Every time stamp in the package (files, archives, the screenshots'
+    # moment) is the last commit's, so that two runs give the same bytes.
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+      SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || echo 1766001600)
+    fi
+    export SOURCE_DATE_EPOCH
     # Debian's hardening flags (fortified functions, stack protector, full
     # RELRO with immediate binding), as a distribution build would set them.
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
@@ -151,6 +158,20 @@ case "${1:-}" in
     rm -f build-package/nocturnia_*.deb
     (cd build-package && cpack -G DEB)
     deb=$(ls build-package/nocturnia_*.deb)
+    # Reproducible: the package made again, with the programs linked anew,
+    # the screenshots taken anew and the staging tree removed, must have the
+    # same bytes.
+    mv "$deb" "$deb.first"
+    rm -rf build-package/packaging/screenshots build-package/_CPack_Packages \
+      build-package/app/nocturnia build-package/tools/cli/nocturnia-cli
+    cmake --build build-package -j "$jobs"
+    (cd build-package && cpack -G DEB)
+    if ! cmp "$deb.first" "$deb"; then
+      echo "build.sh: two builds of the package differ (diffoscope $deb.first $deb shows where)" >&2
+      exit 1
+    fi
+    rm -f "$deb.first"
+    echo "build.sh: two builds of the package are byte-identical"
     dpkg-deb --info "$deb"
     if command -v lintian >/dev/null; then lintian --display-info "$deb" || true; fi
     ;;

@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 
 #include <clocale>
-
 #include <csignal>
 
 #include "common/program_files.h"
@@ -32,7 +31,9 @@ int main(int argc, char* argv[]) {
 
   QCommandLineParser parser;
   AddProgramOptions(parser);
-  parser.process(app);
+  // Checked before the application existed; the toolkit's options are
+  // skipped here as there.
+  parser.parse(WithoutToolkitOptions(app.arguments()));
 
   SetUpProgramFolder(parser.value(QStringLiteral("program-folder")));
   TProgramOptions options;

@@ -31,6 +31,7 @@
 #include "calculations/report_objects.h"
 #include "calculations/rise_set_report.h"
 #include "calculators/calculator_windows.h"
+#include "common/program_clock.h"
 #include "common/program_files.h"
 #include "calculations/coordinate_options_dialog.h"
 #include "calculations/pause_dialog.h"
@@ -133,7 +134,7 @@ TForm7::TForm7(const TCalculationsContext& context, QWidget* parent)
   OpenForm18 = [this](double sec) { return Form18Open(sec, this); };
   ErrorBox = [](const QString& text) { ShowError(QString(), text); };
   OpenReportFile = [](const QString& fileName) { QDesktopServices::openUrl(QUrl::fromLocalFile(fileName)); };
-  Now = [] { return QDateTime::currentDateTime(); };
+  Now = [] { return ClockNow(); };
   AskComparison = [](const QString& question) { return AskYesNo(QStringLiteral("Внимание!"), question); };
   ChooseComparisonObject = [](const QStringList& names) {
     QString chosen;
@@ -254,7 +255,7 @@ void TForm7::BuildControls() {
   Client = new QWidget(this);
   Client->setObjectName(QStringLiteral("Client"));
   const TCalculationsContext& c = Context;
-  const QString clock = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+  const QString clock = ClockNow().time().toString(QStringLiteral("HH:mm:ss"));
 
   // Row 1: place, zone, ΔT.
   Label1 = AddLabel(Client, QStringLiteral("Label1"), QStringLiteral("Географическая долгота:"), 4, 2, 138);

@@ -1,7 +1,5 @@
 #include "common/settings_store.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QSettings>
 
 #include "common/cp1251.h"
@@ -38,12 +36,14 @@ bool ParseSettingInteger(const QString& text, qint64& value) {
   return ok;
 }
 
+bool g_userSettingsReadOnly = false;
+
 QSettings& UserSettings() {
-  // Named after the program file, as a per-user registry key would be on
-  // Windows; QSettings picks the platform's own store.
-  const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+  // One store for the program and its command line, named after the
+  // program ("nocturnia", the name it always had), whichever executable
+  // runs; QSettings picks the platform's own store.
   static QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Nocturnia"),
-                            exe.isEmpty() ? QStringLiteral("nocturnia") : exe);
+                            QStringLiteral("nocturnia"));
   return settings;
 }
 
@@ -151,12 +151,18 @@ QString ReadRegistryString(const QString& name, const QString& defaultValue) {
   return v.isValid() ? v.toString() : defaultValue;
 }
 
+void SetUserSettingsReadOnly(bool readOnly) { g_userSettingsReadOnly = readOnly; }
+
+bool UserSettingsReadOnly() { return g_userSettingsReadOnly; }
+
 void WriteRegistryInteger(const QString& name, qint64 value) {
+  if (g_userSettingsReadOnly) return;
   UserSettings().setValue(name, value);
   UserSettings().sync();
 }
 
 void WriteRegistryString(const QString& name, const QString& value) {
+  if (g_userSettingsReadOnly) return;
   UserSettings().setValue(name, value);
   UserSettings().sync();
 }

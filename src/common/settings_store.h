@@ -46,8 +46,12 @@ struct TFileNameParts {
 TFileNameParts SplitFileName(const QString& path);
 QString FileNameOf(const QString& path, bool withExtension);
 
-// Per-user values (QSettings in the user scope, named after the program).
-// Reads give the default on any failure; writes ignore failures.
+// Per-user values (QSettings in the user scope: Nocturnia/nocturnia, one
+// store for the program and nocturnia-cli).  Reads give the default on any
+// failure; writes ignore failures, and do nothing at all while the store is
+// read-only.
+void SetUserSettingsReadOnly(bool readOnly);
+bool UserSettingsReadOnly();
 qint64 ReadRegistryInteger(const QString& name, qint64 defaultValue);
 QString ReadRegistryString(const QString& name, const QString& defaultValue);
 void WriteRegistryInteger(const QString& name, qint64 value);

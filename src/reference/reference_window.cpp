@@ -60,6 +60,7 @@ class TPageView : public QTextBrowser {
 TForm23::TForm23(QWidget* parent)
     : QDialog(parent),
       ProgramFolderPath(ProgramFolder()),
+      ShippedFolderPath(ShippedPhotoFolder()),
       ProgramWebFolderAddress(ProgramWebFolder()),
       EncyclopediaBase(EncyclopediaAddress()),
       OpenExternal([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
@@ -102,12 +103,21 @@ int TForm23::ChosenBody() const { return NeighbourBody(ComboBox1->currentIndex()
 
 QString TForm23::PhotoPath(int body) const { return ReferencePhotoPath(ProgramFolderPath, body); }
 
-void TForm23::ShowPage() {
-  const int body = ChosenBody();
-  const QString photo = PhotoPath(body);
+QString TForm23::ShownPhotoPath(int body) const {
   // A file that is not a picture (damaged, or put there by hand) counts as
   // missing, so that the download stays on offer to mend it.
-  const bool hasPhoto = QFileInfo(photo).isFile() && IsCompleteJpegFile(photo);
+  const auto complete = [](const QString& path) { return QFileInfo(path).isFile() && IsCompleteJpegFile(path); };
+  const QString own = PhotoPath(body);
+  if (complete(own)) return own;
+  if (ShippedFolderPath.isEmpty()) return QString();
+  const QString shipped = ReferencePhotoPath(ShippedFolderPath, body);
+  return complete(shipped) ? shipped : QString();
+}
+
+void TForm23::ShowPage() {
+  const int body = ChosenBody();
+  const QString photo = ShownPhotoPath(body);
+  const bool hasPhoto = !photo.isEmpty();
   Button2->setVisible(!hasPhoto);
   m_pageHtml = ReferencePageHtml(ReferenceTable(), body, hasPhoto ? photo : QString(),
                                  ReferenceArticleAddress(EncyclopediaBase, body));

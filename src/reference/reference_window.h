@@ -33,6 +33,10 @@ class TForm23 : public QDialog {
   // are the program folder, the program's web folder and the per-user
   // encyclopedia address.  Tests point them elsewhere.
   QString ProgramFolderPath;
+  // The folder of the shipped photographs (its sub-folder "foto_planet"),
+  // shown when the program folder has no photograph of its own; empty when
+  // none is shipped.
+  QString ShippedFolderPath;
   QString ProgramWebFolderAddress;
   QString EncyclopediaBase;
   int StallTimeoutMs = 30000;
@@ -49,6 +53,9 @@ class TForm23 : public QDialog {
  private:
   int ChosenBody() const;
   QString PhotoPath(int body) const;
+  // The photograph shown: the program folder's own (downloaded) one if it is
+  // a complete picture, else the shipped one if that is; empty otherwise.
+  QString ShownPhotoPath(int body) const;
   void FollowLink(const QUrl& url);
 
   QString m_pageHtml;

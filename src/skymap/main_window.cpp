@@ -19,6 +19,7 @@
 
 #include "about/about_box.h"
 #include "catalogs/constellation_lines.h"
+#include "common/program_clock.h"
 #include "common/program_files.h"
 #include "common/settings_store.h"
 #include "common/text_formats.h"
@@ -333,7 +334,7 @@ void TForm1::FormCreate() {
 
   // 7. The moment and the initial view: the equatorial map opens centred on
   // the meridian, a quarter of the latitude up.
-  CurrentJD = JulianDayFromLocalClock(UTC, QDateTime::currentDateTime());
+  CurrentJD = JulianDayFromLocalClock(UTC, ClockNow());
   MarkDeltaTStale();
   m_dragging = false;
   Zoom = 3;
@@ -435,7 +436,8 @@ void TForm1::CreateMenus() {
   m_updateAction->setCheckable(true);
   connect(m_updateAction, &QAction::triggered, this, [this](bool checked) {
     Obnowlenie = checked;
-    if (!WriteSettingBool(SettingsList, QStringLiteral("Obnowlenie"), SettingsFileName, checked))
+    if (!WriteSettingBool(SettingsList, QStringLiteral("Obnowlenie"), SettingsFileName, checked) &&
+        ProgramFolderWritable())
       ShowError(QString(), QStringLiteral("Не удалось записать файл\r\n") + SettingsFileName);
     if (checked) ShowUpdateWindow(this);
   });
@@ -649,7 +651,9 @@ void TForm1::SelectCoordinateSystem(int system) {
   for (int s = 0; s < 3; ++s) m_systemActions[s]->setChecked(s == system);
   if (wasChecked) return;
   CoordinateSystem = system;
-  if (!WriteSettingInteger(SettingsList, QStringLiteral("Coordinate"), SettingsFileName, system))
+  // A folder that cannot be written was told of once at start.
+  if (!WriteSettingInteger(SettingsList, QStringLiteral("Coordinate"), SettingsFileName, system) &&
+      ProgramFolderWritable())
     ShowError(QString(), QStringLiteral("Не удалось записать файл\r\n") + SettingsFileName);
   LayoutBars();
   HoverNames.Resize(m_map->width(), m_map->height());

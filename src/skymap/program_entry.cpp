@@ -179,8 +179,8 @@ void AddProgramOptions(QCommandLineParser& parser) {
                     QStringLiteral("NAME")});
   parser.addOption({QStringLiteral("screenshot"),
                     QStringLiteral("Start up, draw the first map, save the main window (or the window of --show) "
-                                   "as PNG, exit."),
-                    QStringLiteral("FILE.png")});
+                                   "as PNG or JPEG by the file's suffix (.png, .jpg, .jpeg), exit."),
+                    QStringLiteral("FILE")});
   parser.addOption({QStringLiteral("timeout"),
                     QStringLiteral("The longest wait of --screenshot (default 60): a message box still open then is "
                                    "saved instead, and the exit status is 1."),
@@ -219,22 +219,95 @@ QSize ParseMapSize(const QString& text) {
   return QSize(w, h);
 }
 
+namespace {
+
+// The options the Qt toolkit takes for itself (QGuiApplication, QApplication
+// and the X11 platform), with "-" or "--" and, for those with a value, as
+// "-name value" or "-name=value".
+bool IsToolkitOption(const QString& argument, bool& takesValue) {
+  static const char* const kWithValue[] = {
+      "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+      "qwindowtitle", "qwindowscreen", "style", "stylesheet", "session", "display", "geometry", "title",
+      "name", "fn", "font", "bg", "background", "fg", "foreground", "btn", "button", "visual", "ncols",
+      "cmap", "im", "inputstyle", "qmljsdebugger"};
+  static const char* const kWithoutValue[] = {"reverse", "widgetcount", "sync", "nograb", "dograb",
+                                              "testability"};
+  if (!argument.startsWith(u'-') || argument.size() < 2) return false;
+  QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+  const qsizetype equals = name.indexOf(u'=');
+  const bool inlineValue = equals >= 0;
+  if (inlineValue) name.truncate(equals);
+  for (const char* option : kWithValue)
+    if (name == QLatin1String(option)) {
+      takesValue = !inlineValue;
+      return true;
+    }
+  if (inlineValue) return false;
+  for (const char* option : kWithoutValue)
+    if (name == QLatin1String(option)) {
+      takesValue = false;
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+QStringList WithoutToolkitOptions(const QStringList& arguments) {
+  QStringList kept;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    bool takesValue = false;
+    if (i > 0 && IsToolkitOption(arguments.at(i), takesValue)) {
+      if (takesValue) ++i;
+      continue;
+    }
+    kept << arguments.at(i);
+  }
+  return kept;
+}
+
 int HandleCommandLineWithoutDisplay(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   QCommandLineParser parser;
   AddProgramOptions(parser);
-  // The toolkit's own options (-platform, -style, ...) are unknown here; the
-  // full check runs once the application exists.
-  parser.parse(arguments);
+  // The toolkit's own options (-platform, -style, ...) stay accepted: the
+  // application object takes them later; everything else is checked here.
+  if (!parser.parse(WithoutToolkitOptions(arguments))) {
+    std::fprintf(stderr, "nocturnia: %s\n\"nocturnia --help\" lists the options.\n",
+                 parser.errorText().toLocal8Bit().constData());
+    return 2;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    std::fprintf(stderr, "nocturnia: unexpected argument \"%s\"; the program takes options only.\n"
+                 "\"nocturnia --help\" lists the options.\n",
+                 parser.positionalArguments().constFirst().toLocal8Bit().constData());
+    return 2;
+  }
   if (parser.isSet(QStringLiteral("version"))) {
     std::printf("Nocturnia %s\n", NOCTURNIA_VERSION);
     return 0;
   }
-  if (parser.isSet(QStringLiteral("help"))) {
-    const QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("nocturnia"));
+  const bool helpAll = parser.isSet(QStringLiteral("help-all"));
+  if (helpAll || parser.isSet(QStringLiteral("help"))) {
+    QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("nocturnia"));
+    if (helpAll)
+      usage += QStringLiteral(
+          "\nThe options of the Qt toolkit are accepted as well, among them:\n"
+          "  -platform NAME        the platform plugin (xcb, wayland, offscreen ...)\n"
+          "  -style NAME           the widget style (fusion, windows ...)\n"
+          "  -stylesheet FILE      a style sheet for every window\n"
+          "  -reverse              right-to-left layout\n"
+          "  -qwindowgeometry GEOMETRY  the main window's size and place (WxH+X+Y)\n"
+          "  -display NAME, -geometry GEOMETRY  the same on X11\n"
+          "See the Qt documentation of QGuiApplication and QApplication for all of them.\n");
     std::fputs(usage.toLocal8Bit().constData(), stdout);
     return 0;
+  }
+  if (parser.isSet(QStringLiteral("screenshot")) && !ScreenshotFormat(parser.value(QStringLiteral("screenshot")))) {
+    std::fprintf(stderr, "nocturnia: --screenshot: \"%s\" is not a .png, .jpg or .jpeg file.\n",
+                 parser.value(QStringLiteral("screenshot")).toLocal8Bit().constData());
+    return 2;
   }
   if (parser.isSet(QStringLiteral("show"))) {
     const QString name = parser.value(QStringLiteral("show"));
@@ -302,6 +375,8 @@ int ExportMapWithoutWindow(const TProgramOptions& options) {
     std::fprintf(stderr, "nocturnia: %s\n", qPrintable(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
   };
   InstallServiceHooks();
+  for (const QString& notice : ProgramFolderNotices())
+    std::fprintf(stderr, "nocturnia: %s\n", qPrintable(QString(notice).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
   PreparedTablesEnabled = true;
   TForm1 form;
   ProgressTarget = 0;
@@ -375,6 +450,12 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
   StartedUp = true;
   form.show();
   if (cancelled) ShowInfo(QString(), QString::fromUtf8(kCancelledLoadingText));
+  // Told once: a program folder that cannot be written, newer shipped files
+  // beside the user's edited copies (on stderr when only a picture is taken).
+  for (const QString& notice : ProgramFolderNotices()) {
+    if (options.screenshotFile.isEmpty()) ShowInfo(QString(), notice);
+    else std::fprintf(stderr, "nocturnia: %s\n", qPrintable(QString(notice).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+  }
 
   const TShowTarget* target = options.showName.isEmpty() ? nullptr : FindShowTarget(options.showName);
   if (!options.showName.isEmpty() && !target) {
@@ -382,6 +463,8 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
     return 2;
   }
   if (!options.screenshotFile.isEmpty()) {
+    // A steady text cursor: the picture must not depend on the moment of a blink.
+    QApplication::setCursorFlashTime(0);
     // The first resize draws the map; the picture is taken as soon as the
     // event loop runs, and the map is drawn again only if the window's size
     // changed since.

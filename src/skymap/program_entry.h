@@ -3,6 +3,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -11,7 +12,7 @@ class QCommandLineParser;
 
 struct TProgramOptions {
   // When set: start up fully, let the first map draw, save a window as PNG
-  // into this file and quit.
+  // or JPEG (by the suffix) into this file and quit.
   QString screenshotFile;
   // When set: open the window of this name (show_targets.h) over the map;
   // with screenshotFile the picture is of that window.
@@ -43,7 +44,16 @@ void AddProgramOptions(QCommandLineParser& parser);
 // Runs before any application object exists, so it works without a display.
 // With --export-map (checked here: a .png, .svg or .pdf file and a valid
 // --size) the off-screen platform is chosen, so no display is needed.
+// Unknown options, -v and any word that is no option's value give a
+// message on stderr and exit code 2; --help-all adds a note on the Qt
+// toolkit's options to the help.  The toolkit's own options (-platform,
+// -style, -stylesheet, -reverse, -qwindowgeometry, -display, -geometry ...)
+// are left to the application object.
 int HandleCommandLineWithoutDisplay(int argc, char* argv[]);
+
+// The arguments without the Qt toolkit's own options and their values (the
+// program's name, the first argument, is kept).
+QStringList WithoutToolkitOptions(const QStringList& arguments);
 
 // Qt's off-screen platform (screenshots without a display) has one square
 // screen of 800 x 800 unless a configuration file says otherwise, which is no

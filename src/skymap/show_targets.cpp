@@ -363,7 +363,16 @@ int ShowTarget(TForm1& main, const TShowTarget& target, const QString& pngFile) 
 }
 
 QString SaveShotPng(const QPixmap& shot, const QString& pngFile) {
-  return WriteWholeFile(pngFile, [&shot](QIODevice& device) {
-    return shot.save(&device, "PNG") ? QString() : QStringLiteral("картинка не записана");
+  const char* format = ScreenshotFormat(pngFile);
+  if (format == nullptr) return QStringLiteral("не PNG и не JPEG");
+  return WriteWholeFile(pngFile, [&shot, format](QIODevice& device) {
+    return shot.save(&device, format) ? QString() : QStringLiteral("картинка не записана");
   });
+}
+
+const char* ScreenshotFormat(const QString& file) {
+  const QString name = file.toLower();
+  if (name.endsWith(QStringLiteral(".png"))) return "PNG";
+  if (name.endsWith(QStringLiteral(".jpg")) || name.endsWith(QStringLiteral(".jpeg"))) return "JPEG";
+  return nullptr;
 }

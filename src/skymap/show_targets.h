@@ -38,8 +38,13 @@ const TShowTarget* FindShowTarget(const QString& name);
 // The lines `--show help` prints: the name, then the title.
 QString ShowTargetsHelp();
 
+// The picture format a screenshot file's suffix names: "PNG" for .png,
+// "JPEG" for .jpg and .jpeg (in any letter case); nullptr for any other.
+const char* ScreenshotFormat(const QString& file);
+
 // Opens the target over the main window.  With a file name, saves the
-// opened window (the window itself, not the main window) as PNG into it and
+// opened window (the window itself, not the main window) into it, in the
+// format of ScreenshotFormat, and
 // closes the window; returns 0 on success, 1 when the window did not open
 // or the file could not be written (with a message on stderr).
 int ShowTarget(TForm1& main, const TShowTarget& target, const QString& pngFile);

@@ -1,6 +1,7 @@
 #include "skymap/skymap_state.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 #include <QTimeZone>
 
@@ -186,7 +187,13 @@ QStringList LoadCatalogueLists() {
   DeltaTFileName = ProgramFile(QStringLiteral("DeltaT.dat"));
   CityFileName = ProgramFile(QStringLiteral("Города.txt"));
   QStringList messages;
+  // A program folder without its copy (one that cannot be written) reads
+  // the shipped file, so that the map is still the sky.
   const auto load = [&messages](TCatalogueKind kind, const QString& file, TStringList& list) {
+    if (!QFileInfo::exists(file)) {
+      const QString shipped = ShippedDataFile(QFileInfo(file).fileName());
+      if (!shipped.isEmpty() && LoadListFile(list, shipped)) return;
+    }
     const QString message = LoadCheckedCatalogue(kind, file, list);
     if (!message.isEmpty()) messages.append(message);
   };

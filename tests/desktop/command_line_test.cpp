@@ -6,10 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+
+#include <ostream>
+#include <string>
+#include <tuple>
 
 #include "skymap/program_entry.h"
 #include "skymap/show_targets.h"
@@ -41,6 +46,98 @@ TRun RunProgramProcess(const QStringList& arguments, bool withDisplay, int timeo
   r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
   r.err = QString::fromLocal8Bit(p.readAllStandardError());
   return r;
+}
+
+// One command line, what it must give, with and without a display.
+struct TCommandLineCase {
+  const char* name;
+  QStringList arguments;
+  int exitCode;
+  const char* outContains;  // nullptr: standard output stays empty
+  const char* errContains;  // nullptr: standard error stays empty
+};
+
+std::ostream& operator<<(std::ostream& os, const TCommandLineCase& c) { return os << c.name; }
+
+const TCommandLineCase kCommandLineCases[] = {
+    {"Version", {QStringLiteral("--version")}, 0, "Nocturnia " NOCTURNIA_VERSION_TEXT "\n", nullptr},
+    {"Help", {QStringLiteral("--help")}, 0, "--screenshot", nullptr},
+    {"ShortHelp", {QStringLiteral("-h")}, 0, "--export-map", nullptr},
+    {"HelpAllNamesTheToolkitOptions", {QStringLiteral("--help-all")}, 0, "-platform NAME", nullptr},
+    {"UnknownLongOption", {QStringLiteral("--frobnicate")}, 2, nullptr, "frobnicate"},
+    {"UnknownShortOptionV", {QStringLiteral("-v")}, 2, nullptr, "'v'"},
+    {"StrayWord", {QStringLiteral("sky")}, 2, nullptr, "\"sky\""},
+    {"StrayWordAfterAnOption", {QStringLiteral("--version"), QStringLiteral("now")}, 2, nullptr, "\"now\""},
+    {"ToolkitOptionsWithValuesAreAccepted",
+     {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style=fusion"),
+      QStringLiteral("-qwindowgeometry"), QStringLiteral("640x480+0+0"), QStringLiteral("-reverse"),
+      QStringLiteral("--version")},
+     0, "Nocturnia ", nullptr},
+    {"ScreenshotBmpRefused", {QStringLiteral("--screenshot"), QStringLiteral("map.bmp")}, 2, nullptr, "map.bmp"},
+    {"ScreenshotWithoutSuffixRefused", {QStringLiteral("--screenshot"), QStringLiteral("map")}, 2, nullptr, "\"map\""},
+    {"ScreenshotWithoutFileRefused", {QStringLiteral("--screenshot")}, 2, nullptr, "screenshot"},
+};
+
+class CommandLineTable : public ::testing::TestWithParam<std::tuple<TCommandLineCase, bool>> {};
+
+TEST_P(CommandLineTable, GivesItsExitStatusAndMessage) {
+  const auto& [c, withDisplay] = GetParam();
+  const TRun r = RunProgramProcess(c.arguments, withDisplay);
+  EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+  if (c.outContains) EXPECT_TRUE(r.out.contains(QString::fromUtf8(c.outContains))) << r.out.toStdString();
+  else EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+  if (c.errContains) EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.errContains))) << r.err.toStdString();
+  else EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTable,
+                         ::testing::Combine(::testing::ValuesIn(kCommandLineCases), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<CommandLineTable::ParamType>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_WithDisplay" : "_WithoutDisplay");
+                         });
+
+TEST(CommandLine, ToolkitOptionsAndTheirValuesAreLeftOut) {
+  const QStringList kept = WithoutToolkitOptions(
+      {QStringLiteral("nocturnia"), QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--show"),
+       QStringLiteral("scale"), QStringLiteral("--style"), QStringLiteral("fusion"), QStringLiteral("-stylesheet=a.qss"),
+       QStringLiteral("-reverse"), QStringLiteral("-display"), QStringLiteral(":1"), QStringLiteral("-geometry"),
+       QStringLiteral("10x10"), QStringLiteral("-verbose"), QStringLiteral("word")});
+  EXPECT_EQ(kept, (QStringList{QStringLiteral("nocturnia"), QStringLiteral("--show"), QStringLiteral("scale"),
+                               QStringLiteral("-verbose"), QStringLiteral("word")}));
+}
+
+TEST(CommandLine, ScreenshotFormatFollowsTheSuffix) {
+  const struct {
+    const char* file;
+    const char* format;
+  } cases[] = {{"a.png", "PNG"},   {"A.PNG", "PNG"},  {"dir.jpg/a.png", "PNG"}, {"a.jpg", "JPEG"},
+               {"a.JPEG", "JPEG"}, {"a.bmp", nullptr}, {"a", nullptr},         {"png", nullptr},
+               {"a.png.txt", nullptr}};
+  for (const auto& c : cases) {
+    const char* format = ScreenshotFormat(QString::fromUtf8(c.file));
+    if (c.format) {
+      ASSERT_NE(format, nullptr) << c.file;
+      EXPECT_STREQ(format, c.format) << c.file;
+    } else {
+      EXPECT_EQ(format, nullptr) << c.file;
+    }
+  }
+}
+
+TEST(CommandLine, JpegScreenshotHoldsJpegData) {
+  QTemporaryDir folder;
+  const QString shot = folder.filePath(QStringLiteral("map.jpg"));
+  const TRun r = RunProgramProcess(
+      {QStringLiteral("--program-folder"), folder.path(), QStringLiteral("--screenshot"), shot}, true, 60000);
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  QFile f(shot);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  // A JPEG file begins with the start-of-image marker FF D8 FF.
+  EXPECT_EQ(f.read(3), QByteArray("\xFF\xD8\xFF", 3));
+  f.close();
+  EXPECT_EQ(QImageReader(shot).format(), QByteArray("jpeg"));
+  EXPECT_FALSE(QImage(shot).isNull());
 }
 
 }  // namespace
@@ -160,4 +257,16 @@ TEST(CommandLine, ExportMapTellsADamagedCatalogueOnStderrAndDrawsTheMap) {
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
   EXPECT_EQ(r.err.count(QStringLiteral("поврежден")), 1) << r.err.toStdString();
   EXPECT_FALSE(QImage(map).isNull());
+// Docks group a window with its launcher by the window's class: on X11 the
+// class of WM_CLASS, which Qt takes from the application name; on Wayland the
+// application id, the desktop file's name.
+TEST(DesktopEntry, StartupWmClassIsTheWindowsClass) {
+  SetUpApplicationNames();
+  QFile entry(QStringLiteral(NOCTURNIA_SOURCE_DIR "/packaging/org.nocturnia.Nocturnia.desktop"));
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+  QString wmClass;
+  for (const QString& line : QString::fromUtf8(entry.readAll()).split(u'\n'))
+    if (line.startsWith(QStringLiteral("StartupWMClass="))) wmClass = line.mid(15).trimmed();
+  EXPECT_EQ(wmClass, QCoreApplication::applicationName());
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.nocturnia.Nocturnia"));
 }

@@ -18,7 +18,8 @@ set(_catalogues "Звезды.txt" "Созвездия.txt" "DeltaT.dat" "Гор
 set(_expected
   bin/nocturnia bin/nocturnia-cli
   share/nocturnia/LICENSE-d3-celestial.txt share/nocturnia/LICENSE-astronomia-MIT.txt
-  share/nocturnia/README.md
+  share/nocturnia/README.md share/nocturnia/reference/README.md
+  share/nocturnia/screenshots/map.png share/nocturnia/screenshots/calculations.png
   share/applications/org.nocturnia.Nocturnia.desktop
   share/metainfo/org.nocturnia.Nocturnia.metainfo.xml
   share/icons/hicolor/scalable/apps/nocturnia.svg
@@ -54,6 +55,39 @@ foreach(_name IN LISTS _catalogues)
   endif()
 endforeach()
 
+# The installed metadata validates, and every screenshot it names is
+# installed under the same name, a PNG picture.
+set(_metainfo ${PREFIX}/share/metainfo/org.nocturnia.Nocturnia.metainfo.xml)
+execute_process(COMMAND appstreamcli validate --no-net ${_metainfo}
+  RESULT_VARIABLE _status OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+if(NOT _status EQUAL 0)
+  message(FATAL_ERROR "appstreamcli validate of the installed metadata failed (${_status}):\n${_out}${_err}")
+endif()
+execute_process(COMMAND desktop-file-validate ${PREFIX}/share/applications/org.nocturnia.Nocturnia.desktop
+  RESULT_VARIABLE _status OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+# Its one hint is about the two main categories, Education and Science, which
+# the entry names on purpose.
+if(NOT _status EQUAL 0 OR "${_out}${_err}" MATCHES "error:|warning:")
+  message(FATAL_ERROR "desktop-file-validate of the installed entry (${_status}):\n${_out}${_err}")
+endif()
+file(READ ${_metainfo} _meta)
+string(REGEX MATCHALL "<image[^>]*>[^<]+</image>" _images "${_meta}")
+list(LENGTH _images _image_count)
+if(_image_count LESS 2)
+  message(FATAL_ERROR "the metadata names ${_image_count} screenshots, not the map and the Calculations window")
+endif()
+foreach(_image IN LISTS _images)
+  string(REGEX REPLACE ".*/([^/<]+)</image>" "\\1" _file "${_image}")
+  set(_path ${PREFIX}/share/nocturnia/screenshots/${_file})
+  if(NOT EXISTS ${_path})
+    message(FATAL_ERROR "the metadata names the screenshot ${_file}, which is not installed")
+  endif()
+  file(READ ${_path} _head LIMIT 8 HEX)
+  if(NOT _head STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "the screenshot ${_file} is not a PNG file")
+  endif()
+endforeach()
+
 # Each PNG of the icon theme has the size of its folder (the IHDR width and
 # height, bytes 16..23 of the file).
 foreach(_size 16 22 24 32 48 64 128 256)
@@ -75,6 +109,8 @@ foreach(_var XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME NOCTURNIA_PROGRAM_FOLD
   unset(ENV{${_var}})
 endforeach()
 set(ENV{QT_QPA_PLATFORM} offscreen)
+# One moment for both starts, so that their maps can be compared.
+set(ENV{SOURCE_DATE_EPOCH} 1766001600)
 set(_shot ${WORK_DIR}/screenshot.png)
 execute_process(COMMAND ${PREFIX}/bin/nocturnia --screenshot ${_shot}
   WORKING_DIRECTORY ${WORK_DIR}
@@ -106,6 +142,34 @@ endforeach()
 if(NOT EXISTS "${_user}/Программа.ini")
   message(FATAL_ERROR "the program wrote no settings file into ${_user}")
 endif()
+# The photographs are read where they are installed, not copied per user.
+if(EXISTS ${_user}/foto_planet)
+  message(FATAL_ERROR "the photographs were copied into ${_user}/foto_planet")
+endif()
+
+# A home that cannot be written: one message, and the same map, drawn from the
+# installed catalogues, as the user with a home folder sees.
+file(WRITE ${WORK_DIR}/not-a-folder "")
+set(ENV{XDG_DATA_HOME} ${WORK_DIR}/not-a-folder/share)
+set(_locked_shot ${WORK_DIR}/screenshot-unwritable.png)
+execute_process(COMMAND ${PREFIX}/bin/nocturnia --screenshot ${_locked_shot}
+  WORKING_DIRECTORY ${WORK_DIR}
+  RESULT_VARIABLE _status OUTPUT_VARIABLE _out ERROR_VARIABLE _err TIMEOUT 240)
+unset(ENV{XDG_DATA_HOME})
+if(NOT _status EQUAL 0 OR NOT EXISTS ${_locked_shot})
+  message(FATAL_ERROR "nocturnia with an unwritable home failed (${_status}):\n${_out}${_err}")
+endif()
+string(REGEX MATCHALL "nocturnia: " _messages "${_err}")
+list(LENGTH _messages _message_count)
+if(NOT _message_count EQUAL 1 OR NOT _err MATCHES "недоступна для записи")
+  message(FATAL_ERROR "nocturnia with an unwritable home gave ${_message_count} messages, not its one:\n${_err}")
+endif()
+file(SHA256 ${_shot} _map)
+file(SHA256 ${_locked_shot} _locked_map)
+if(NOT _map STREQUAL _locked_map)
+  message(FATAL_ERROR "with an unwritable home the map differs from the one drawn from the user's copies")
+endif()
+
 file(GLOB _in_bin RELATIVE ${PREFIX}/bin ${PREFIX}/bin/*)
 list(SORT _in_bin)
 if(NOT _in_bin STREQUAL "nocturnia;nocturnia-cli")

@@ -29,12 +29,14 @@ QString Title(const QString& name) { return u"<h1 style=\"text-align: center; co
 // A window whose program folder is a fresh folder and whose web folder is the
 // loopback server's.
 struct TFixture {
-  QTemporaryDir dir;
+  QTemporaryDir dir, shipped;
   std::unique_ptr<TForm23> w;
   QList<QUrl> opened;
   explicit TFixture(const QString& webFolder = u"https://own.example/my_program/nocturnia"_s) {
     w = std::make_unique<TForm23>();
     w->ProgramFolderPath = dir.path();
+    // No shipped photographs unless a test puts some there.
+    w->ShippedFolderPath = shipped.path();
     w->ProgramWebFolderAddress = webFolder;
     w->EncyclopediaBase = u"https://ru.wikipedia.org/wiki/"_s;
     w->StallTimeoutMs = 500;
@@ -116,6 +118,34 @@ TEST(Form23, PhotographShownWhenItIsThere) {
   EXPECT_FALSE(w.Button2->isVisible());
   // A file that is no picture is not shown, and the download is offered to mend it.
   WriteBytes(path, "<html>not a picture</html>");
+  w.Button1->click();
+  EXPECT_FALSE(w.PageHtml().contains(u"<img"_s));
+  EXPECT_TRUE(w.Button2->isVisible());
+}
+
+// The photographs are read where they are shipped; one of the program folder
+// (downloaded by the user) is shown instead when it is a picture.
+TEST(Form23, ShippedPhotographShownWithoutACopy) {
+  TFixture f;
+  TForm23& w = *f.w;
+  const QString shipped = ReferencePhotoPath(f.shipped.path(), 5);
+  WriteBytes(shipped, TestJpeg(120, 100, 7));
+  w.SpeedButton2->click();  // Mars
+  EXPECT_TRUE(w.PageHtml().contains(u"<img src=\""_s + shipped.toHtmlEscaped() + u"\""_s)) << w.PageHtml().toStdString();
+  EXPECT_FALSE(w.Button2->isVisible());
+  EXPECT_FALSE(QFile::exists(f.PhotoFolder()));
+
+  const QString own = ReferencePhotoPath(f.dir.path(), 5);
+  WriteBytes(own, TestJpeg(80, 60, 3));
+  w.Button1->click();
+  EXPECT_TRUE(w.PageHtml().contains(u"<img src=\""_s + own.toHtmlEscaped() + u"\""_s));
+  // A broken own copy falls back to the shipped picture.
+  WriteBytes(own, "<html>not a picture</html>");
+  w.Button1->click();
+  EXPECT_TRUE(w.PageHtml().contains(u"<img src=\""_s + shipped.toHtmlEscaped() + u"\""_s));
+  EXPECT_FALSE(w.Button2->isVisible());
+  // A broken shipped picture is no picture either.
+  WriteBytes(shipped, "broken");
   w.Button1->click();
   EXPECT_FALSE(w.PageHtml().contains(u"<img"_s));
   EXPECT_TRUE(w.Button2->isVisible());

@@ -1,6 +1,7 @@
 // nocturnia-cli: the program's computations from the command line.
 //
 //   nocturnia-cli SUBCOMMAND [--option value ...]
+//   nocturnia-cli --help | --version
 //
 // Exit status: 0 success, 1 a computation reported an error, 2 bad input.
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include "cli_output.h"
 #include "common/file_writing.h"
 #include "common/qt_translation.h"
+#include "common/settings_store.h"
 #include "cli_options.h"
 #include "download_command.h"
 #include "events_command.h"
@@ -45,7 +47,8 @@ const TSubcommand kSubcommands[] = {
 };
 
 void PrintHelp(std::ostream& os) {
-  os << "usage: nocturnia-cli SUBCOMMAND [--option value ...]\n\nsubcommands:\n";
+  os << "usage: nocturnia-cli SUBCOMMAND [--option value ...]\n"
+        "       nocturnia-cli --help | --version\n\nsubcommands:\n";
   for (const TSubcommand& c : kSubcommands) os << "  " << c.name << "  " << c.summary << "\n";
   os << "\n";
   for (const TSubcommand& c : kSubcommands) os << *c.usage << "\n";
@@ -85,6 +88,9 @@ int main(int argc, char** argv) {
   // The toolkit's texts that reach the user (network errors among them) in
   // the program's language.
   InstallQtRussianTranslation();
+  // The program's per-user values are read, never written: no subcommand
+  // changes a setting of the program.
+  SetUserSettingsReadOnly(true);
   if (argc < 2) {
     PrintHelp(std::cerr);
     return 2;
@@ -93,6 +99,14 @@ int main(int argc, char** argv) {
   if (name == "help" || name == "--help" || name == "-h") {
     PrintHelp(std::cout);
     return FinishOutput(std::string(), 0);
+  }
+  if (name == "--version") {
+    std::cout << "nocturnia-cli " NOCTURNIA_VERSION "\n";
+    return FinishOutput(std::string(), 0);
+  }
+  if (name.size() > 1 && name[0] == '-') {
+    std::cerr << "nocturnia-cli: unknown option '" << name << "'; \"nocturnia-cli --help\" lists the subcommands\n";
+    return 2;
   }
   const std::vector<std::string> args(argv + 2, argv + argc);
   for (const TSubcommand& c : kSubcommands) {
@@ -105,7 +119,6 @@ int main(int argc, char** argv) {
     }
     return FinishOutput(c.name, status);
   }
-  std::cerr << "nocturnia-cli: unknown subcommand '" << name << "'\n";
-  PrintHelp(std::cerr);
+  std::cerr << "nocturnia-cli: unknown subcommand '" << name << "'; \"nocturnia-cli --help\" lists the subcommands\n";
   return 2;
 }
