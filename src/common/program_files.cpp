@@ -9,6 +9,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <filesystem>
+#include <system_error>
+
 #include "common/settings_store.h"
 
 TStringList SettingsList;
@@ -23,7 +26,15 @@ QString g_programFolder;
 QStringList g_programFolderNotices;
 bool g_programFolderWritable = true;
 
+// A FIFO or a folder under a catalogue's name is never opened here (a FIFO
+// would block the start); the catalogue loader refuses it with a message.
+bool IsRegularFile(const QString& path) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(QFileInfo(path).filesystemAbsoluteFilePath(), ignored);
+}
+
 QString Sha256Of(const QString& path) {
+  if (!IsRegularFile(path)) return QString();
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return QString();
   QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -135,6 +146,8 @@ QStringList RefreshShippedCopies(const QString& folder, const QStringList& names
       if (!CopyAtomically(shipped, target)) continue;
       newCopied = shippedSum;
       newTold.clear();
+    } else if (!IsRegularFile(target)) {
+      continue;
     } else {
       const QString targetSum = Sha256Of(target);
       if (targetSum == shippedSum) {

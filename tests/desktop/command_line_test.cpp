@@ -257,6 +257,8 @@ TEST(CommandLine, ExportMapTellsADamagedCatalogueOnStderrAndDrawsTheMap) {
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
   EXPECT_EQ(r.err.count(QStringLiteral("поврежден")), 1) << r.err.toStdString();
   EXPECT_FALSE(QImage(map).isNull());
+}
+
 // Docks group a window with its launcher by the window's class: on X11 the
 // class of WM_CLASS, which Qt takes from the application name; on Wayland the
 // application id, the desktop file's name.

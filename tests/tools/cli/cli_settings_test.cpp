@@ -58,9 +58,15 @@ TEST(CliSettings, TheProgramsUpdateServerDecidesTheElpSuffixOfTheDownload) {
   // Before the store is first opened in this process.
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   TLoopbackHttpServer server;
+  // The published files under both names (a download must be the published
+  // file to be kept); which name was asked for is in the server's log.
+  QByteArray published[37];
   for (int i = 1; i <= 36; ++i) {
-    server.SetFile(QStringLiteral("/ELP%1.dat").arg(i), QByteArray("own ") + QByteArray::number(i));
-    server.SetFile(QStringLiteral("/ELP%1").arg(i), QByteArray("archive ") + QByteArray::number(i));
+    QFile f(QStringLiteral(NOCTURNIA_TEST_DATA "/theories/elp82b/ELP%1").arg(i));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << i;
+    published[i] = f.readAll();
+    server.SetFile(QStringLiteral("/ELP%1.dat").arg(i), published[i]);
+    server.SetFile(QStringLiteral("/ELP%1").arg(i), published[i]);
   }
   QTemporaryDir data;
   const QStringList args = {QStringLiteral("download"), QStringLiteral("--theory"), QStringLiteral("elp82b"),
@@ -89,7 +95,7 @@ TEST(CliSettings, TheProgramsUpdateServerDecidesTheElpSuffixOfTheDownload) {
   EXPECT_EQ(server.Requests().first(), QStringLiteral("/ELP1.dat"));
   QFile first(data.filePath(QStringLiteral("ELP82B/ELP1")));
   ASSERT_TRUE(first.open(QIODevice::ReadOnly));
-  EXPECT_EQ(first.readAll(), QByteArray("own 1"));
+  EXPECT_EQ(first.readAll(), published[1]);
 
   // The command line kept no store of its own and left the program's as it was.
   EXPECT_EQ(QDir(config.filePath(QStringLiteral("Nocturnia"))).entryList(QDir::Files),
