@@ -14,7 +14,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "theories/fileio/table_cache.h"
+#include "theories/coefficient_files/table_cache.h"
 #include "theories/theory_errors.h"
 #include "theories/vsop2013/vsop2013.h"
 #include "theories/vsop87/vsop87.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "fuzz_support.h"
-#include "theory_files/theory_file_check.h"
+#include "theory_data/theory_file_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::TInput in(data, size);

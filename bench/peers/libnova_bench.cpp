@@ -13,7 +13,7 @@
 #include "bench_support.h"
 #include "ratio_reporter.h"
 #include "theories/elp82b/elp82b.h"
-#include "theories/fileio/series_kernels.h"
+#include "theories/coefficient_files/series_kernels.h"
 #include "theories/vsop87/vsop87.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "bench_support.h"
-#include "theories/fileio/table_cache.h"
-#include "theories/fileio/theory_test_support.h"
+#include "theories/coefficient_files/table_cache.h"
+#include "theories/coefficient_files/theory_test_support.h"
 #include "theories/vsop2013/vsop2013.h"
 #include "theories/vsop87/vsop87.h"
 

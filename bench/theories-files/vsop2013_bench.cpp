@@ -3,7 +3,7 @@
 // Jupiter in the fast mode, and the memory the table takes.
 #include <benchmark/benchmark.h>
 
-#include "theories/fileio/theory_test_support.h"
+#include "theories/coefficient_files/theory_test_support.h"
 #include "theories/vsop2013/vsop2013.h"
 
 namespace {

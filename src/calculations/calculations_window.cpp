@@ -47,7 +47,7 @@
 #include "dialogs/pending_events.h"
 #include "theories/service/load_theories.h"
 #include "theories/theory_errors.h"
-#include "theory_settings/theory_settings_window.h"
+#include "theory_settings_window/theory_settings_window.h"
 
 namespace {
 

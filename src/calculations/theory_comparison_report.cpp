@@ -15,7 +15,7 @@
 #include "core/frames.h"
 #include "core/precession.h"
 #include "theories/elp82b/elp82b.h"
-#include "theories/fileio/theory_settings.h"
+#include "theories/coefficient_files/theory_settings.h"
 #include "theories/mp/moon_position.h"
 #include "theories/mp/planet_position.h"
 #include "theories/mp/sun_position.h"

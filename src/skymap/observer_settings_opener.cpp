@@ -10,7 +10,7 @@
 #include "observer_settings/observer_settings_window.h"
 #include "skymap/skymap_state.h"
 #include "theories/service/load_theories.h"
-#include "theory_settings/theory_settings_window.h"
+#include "theory_settings_window/theory_settings_window.h"
 
 namespace {
 

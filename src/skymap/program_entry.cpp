@@ -27,7 +27,7 @@
 #include "skymap/map_export.h"
 #include "skymap/show_targets.h"
 #include "theories/service/load_theories.h"
-#include "theories/fileio/table_cache.h"
+#include "theories/coefficient_files/table_cache.h"
 #include "theories/service/service_hooks.h"
 #include "theories/theory_errors.h"
 

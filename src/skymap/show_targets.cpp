@@ -40,7 +40,7 @@
 #include "notepad/notepad_window.h"
 #include "skymap/observer_settings_opener.h"
 #include "skymap/skymap_state.h"
-#include "theory_settings/theory_settings_window.h"
+#include "theory_settings_window/theory_settings_window.h"
 #include "updater/update_window.h"
 
 namespace {

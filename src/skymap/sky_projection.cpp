@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
-#include "theories/fileio/series_kernels.h"
+#include "theories/coefficient_files/series_kernels.h"
 
 #include "core/vector_state.h"
 

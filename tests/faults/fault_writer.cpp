@@ -36,7 +36,7 @@
 #include "common/settings_store.h"
 #include "network/download_file.h"
 #include "network/loopback_http_server.h"
-#include "theory_files/theory_files.h"
+#include "theory_data/theory_files.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <string>
 
-#include "theory_files/theory_file_check.h"
+#include "theory_data/theory_file_check.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "common/list_files.h"
-#include "theory_files/theory_files.h"
+#include "theory_data/theory_files.h"
 #include "tests/network/loopback_http_server.h"
 #include "tests/network/theory_test_bodies.h"
 

@@ -9,7 +9,7 @@
 #include <iostream>
 
 #include "cli_options.h"
-#include "theory_files/theory_files.h"
+#include "theory_data/theory_files.h"
 
 const char* const kDownloadUsage =
     "nocturnia-cli download --theory vsop87|vsop2010|vsop2013|elp82b --server URL\n"

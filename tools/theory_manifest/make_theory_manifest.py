@@ -2,7 +2,7 @@
 """Writes the manifest of the published coefficient files (size and SHA-256).
 
     python3 tools/theory_manifest/make_theory_manifest.py --sources <theories folder> \
-        [--out src/theory_files/theory_manifest.inc]
+        [--out src/theory_data/theory_manifest.inc]
 
 The sources folder holds the sub-folders vsop87/, elp82b/ and vsop2013/ with
 the files as published (VSOP2013's may be xz-compressed: "VSOP2013p1.dat.xz";
@@ -48,7 +48,7 @@ def measure(path):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--sources", required=True)
-    parser.add_argument("--out", default="src/theory_files/theory_manifest.inc")
+    parser.add_argument("--out", default="src/theory_data/theory_manifest.inc")
     args = parser.parse_args()
     entries = []
     sets = [("vsop87", vsop87_names()), ("elp82b", ["ELP%d" % i for i in range(1, 37)]),

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/frames.h"
-#include "theories/fileio/fast_sincos.h"
-#include "theories/fileio/field_readers.h"
-#include "theories/fileio/series_kernels.h"
-#include "theories/fileio/text_buffer.h"
+#include "theories/coefficient_files/fast_sincos.h"
+#include "theories/coefficient_files/field_readers.h"
+#include "theories/coefficient_files/series_kernels.h"
+#include "theories/coefficient_files/text_buffer.h"
 
 std::string Elp82bFolder;
 bool Elp82bInMemory = false;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/number_text.h"
-#include "theories/fileio/theory_settings.h"
+#include "theories/coefficient_files/theory_settings.h"
 #include "theories/service/service_hooks.h"
 #include "theories/service/theory_slots.h"
 #include "theories/theory_errors.h"

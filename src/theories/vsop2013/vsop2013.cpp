@@ -14,11 +14,11 @@
 #include <thread>
 #include <vector>
 
-#include "theories/fileio/exact_sums.h"
-#include "theories/fileio/field_readers.h"
-#include "theories/fileio/series_kernels.h"
-#include "theories/fileio/table_cache.h"
-#include "theories/fileio/text_buffer.h"
+#include "theories/coefficient_files/exact_sums.h"
+#include "theories/coefficient_files/field_readers.h"
+#include "theories/coefficient_files/series_kernels.h"
+#include "theories/coefficient_files/table_cache.h"
+#include "theories/coefficient_files/text_buffer.h"
 #include "theories/vsop2013/vsop_elliptic.h"
 
 std::string Vsop2010Folder;

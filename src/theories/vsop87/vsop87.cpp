@@ -5,8 +5,8 @@
 #include <numbers>
 #include <vector>
 
-#include "theories/fileio/table_cache.h"
-#include "theories/fileio/text_buffer.h"
+#include "theories/coefficient_files/table_cache.h"
+#include "theories/coefficient_files/text_buffer.h"
 #include "theories/vsop87/vsop87_series.h"
 
 std::string Vsop87Folder;

@@ -1,8 +1,8 @@
 // Template body of ParseVsop87Text; included from vsop87_series.h.
 #pragma once
 
-#include "theories/fileio/field_readers.h"
-#include "theories/fileio/text_buffer.h"
+#include "theories/coefficient_files/field_readers.h"
+#include "theories/coefficient_files/text_buffer.h"
 #include "theories/theory_errors.h"
 
 void ReportVsop87Truncated(const std::string& path);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "theories/fileio/exact_sums.h"
-#include "theories/fileio/series_kernels.h"
+#include "theories/coefficient_files/exact_sums.h"
+#include "theories/coefficient_files/series_kernels.h"
 
 void TVsop87Series::Add(int coordinate, int power, double a, double b, double c) {
   const auto index = static_cast<std::uint32_t>(A.size());

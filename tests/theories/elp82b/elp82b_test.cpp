@@ -10,7 +10,7 @@
 
 #include "core/frames.h"
 #include "theories/elp82b/elp82b.h"
-#include "theories/fileio/theory_test_support.h"
+#include "theories/coefficient_files/theory_test_support.h"
 #include "param_names.h"
 
 namespace {

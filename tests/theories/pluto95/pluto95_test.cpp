@@ -9,7 +9,7 @@
 
 #include "core/frames.h"
 #include "pluto95_generate.h"
-#include "theories/fileio/theory_test_support.h"
+#include "theories/coefficient_files/theory_test_support.h"
 #include "theories/pluto95/pluto95.h"
 #include "theories/pluto95/pluto95_table.h"
 #include "param_names.h"

@@ -17,7 +17,7 @@
 #include "core/frames.h"
 #include "core/vector3.h"
 #include "theories/elp82b/elp82b.h"
-#include "theories/fileio/theory_test_support.h"
+#include "theories/coefficient_files/theory_test_support.h"
 #include "theories/service/body_geocentric.h"
 #include "theories/vsop2013/vsop2013.h"
 

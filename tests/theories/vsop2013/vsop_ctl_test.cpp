@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "theories/fileio/theory_test_support.h"
+#include "theories/coefficient_files/theory_test_support.h"
 #include "theories/vsop2013/vsop2013.h"
 #include "theories/vsop2013/vsop_elliptic.h"
 

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string>
 
-#include "theories/fileio/theory_test_support.h"
+#include "theories/coefficient_files/theory_test_support.h"
 #include "theories/vsop2013/vsop2013.h"
 
 namespace {

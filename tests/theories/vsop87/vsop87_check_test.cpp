@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/vector_state.h"
-#include "theories/fileio/theory_test_support.h"
+#include "theories/coefficient_files/theory_test_support.h"
 #include "theories/vsop87/vsop87.h"
 
 namespace {

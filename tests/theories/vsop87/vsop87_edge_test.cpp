@@ -7,7 +7,7 @@
 #include <numbers>
 #include <string>
 
-#include "theories/fileio/theory_test_support.h"
+#include "theories/coefficient_files/theory_test_support.h"
 #include "theories/vsop87/vsop87.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "theories/fileio/table_cache.h"
-#include "theories/fileio/theory_test_support.h"
+#include "theories/coefficient_files/table_cache.h"
+#include "theories/coefficient_files/theory_test_support.h"
 #include "theories/vsop87/vsop87.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "theories/fileio/fast_sincos.h"
+#include "theories/coefficient_files/fast_sincos.h"
 
 #include <gtest/gtest.h>
 

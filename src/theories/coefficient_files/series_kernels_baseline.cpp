@@ -3,4 +3,4 @@
 #define NOCTURNIA_VECTOR_BYTES 16
 #define NOCTURNIA_FMA(a, b, c) ((a) * (b) + (c))
 #define NOCTURNIA_KERNEL_FUSED 0
-#include "theories/fileio/series_kernels_impl.inl"
+#include "theories/coefficient_files/series_kernels_impl.inl"

@@ -1,8 +1,8 @@
-#include "theories/fileio/theory_settings.h"
+#include "theories/coefficient_files/theory_settings.h"
 
 #include <gtest/gtest.h>
 
-#include "theories/fileio/theory_test_support.h"
+#include "theories/coefficient_files/theory_test_support.h"
 
 namespace {
 

@@ -5,4 +5,4 @@
 #define NOCTURNIA_VECTOR_BYTES 32
 #define NOCTURNIA_FMA(a, b, c) _mm256_fmadd_pd(a, b, c)
 #define NOCTURNIA_KERNEL_FUSED 1
-#include "theories/fileio/series_kernels_impl.inl"
+#include "theories/coefficient_files/series_kernels_impl.inl"

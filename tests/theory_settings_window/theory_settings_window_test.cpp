@@ -24,7 +24,7 @@
 #include "tests/dialogs/modal_driver.h"
 #include "tests/network/loopback_http_server.h"
 #include "tests/network/theory_test_bodies.h"
-#include "theory_settings/theory_settings_window.h"
+#include "theory_settings_window/theory_settings_window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 
 #include "theories/elp82b/elp82b.h"
-#include "theories/fileio/text_buffer.h"
+#include "theories/coefficient_files/text_buffer.h"
 #include "theories/vsop2013/vsop2013.h"
 #include "theories/vsop87/vsop87.h"
 #include "theory_test_support.h"

@@ -1,4 +1,4 @@
-#include "theories/fileio/text_buffer.h"
+#include "theories/coefficient_files/text_buffer.h"
 
 #include <cstdio>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "theories/fileio/series_kernels_table.h"
+#include "theories/coefficient_files/series_kernels_table.h"
 
 namespace NOCTURNIA_KERNEL_NS {
 namespace {

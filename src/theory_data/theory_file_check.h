@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "network/download_file.h"
-#include "theory_files/theory_files.h"
+#include "theory_data/theory_files.h"
 
 struct TManifestEntry {
   const char* Name;

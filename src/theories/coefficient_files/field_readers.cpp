@@ -1,4 +1,4 @@
-#include "theories/fileio/field_readers.h"
+#include "theories/coefficient_files/field_readers.h"
 
 #include <charconv>
 #include <cstring>

@@ -1,11 +1,11 @@
-#include "theories/fileio/field_readers.h"
+#include "theories/coefficient_files/field_readers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "theories/fileio/text_buffer.h"
-#include "theories/fileio/theory_test_support.h"
+#include "theories/coefficient_files/text_buffer.h"
+#include "theories/coefficient_files/theory_test_support.h"
 #include "param_names.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "theories/fileio/series_kernels.h"
+#include "theories/coefficient_files/series_kernels.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
-#include "theories/fileio/fast_sincos.h"
-#include "theories/fileio/series_kernels_table.h"
+#include "theories/coefficient_files/fast_sincos.h"
+#include "theories/coefficient_files/series_kernels_table.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "common/list_files.h"
 #include "theories/service/astro_options.h"
-#include "theory_files/theory_files.h"
+#include "theory_data/theory_files.h"
 
 class QCheckBox;
 class QComboBox;

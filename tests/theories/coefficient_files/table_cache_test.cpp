@@ -16,7 +16,7 @@
 #include <sys/resource.h>
 #include <vector>
 
-#include "theories/fileio/table_cache.h"
+#include "theories/coefficient_files/table_cache.h"
 #include "theory_test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "theory_files/theory_file_check.h"
+#include "theory_data/theory_file_check.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -9,7 +9,7 @@
 namespace {
 
 const TManifestEntry kManifest[] = {
-#include "theory_files/theory_manifest.inc"
+#include "theory_data/theory_manifest.inc"
 };
 
 constexpr qint64 kVsop2010Cap = 128LL * 1024 * 1024;

@@ -1,4 +1,4 @@
-#include "theory_settings/theory_settings_window.h"
+#include "theory_settings_window/theory_settings_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "theories/elp82b/elp82b.h"
-#include "theories/fileio/series_kernels.h"
-#include "theories/fileio/theory_test_support.h"
+#include "theories/coefficient_files/series_kernels.h"
+#include "theories/coefficient_files/theory_test_support.h"
 #include "theories/vsop2013/vsop2013.h"
 #include "theories/vsop87/vsop87.h"
 

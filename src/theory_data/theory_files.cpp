@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "common/program_files.h"
-#include "theory_files/theory_file_check.h"
-#include "theories/fileio/theory_settings.h"
+#include "theory_data/theory_file_check.h"
+#include "theories/coefficient_files/theory_settings.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "theories/fileio/theory_settings.h"
+#include "theories/coefficient_files/theory_settings.h"
 
 #include <vector>
 
-#include "theories/fileio/text_buffer.h"
+#include "theories/coefficient_files/text_buffer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "theories/fileio/table_cache.h"
+#include "theories/coefficient_files/table_cache.h"
 
 #include <algorithm>
 #include <cstring>
