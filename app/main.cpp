@@ -23,6 +23,10 @@ int main(int argc, char* argv[]) {
   options.screenshotFile = parser.value(QStringLiteral("screenshot"));
   options.showName = parser.value(QStringLiteral("show"));
   options.exportMapFile = parser.value(QStringLiteral("export-map"));
-  options.mapSize = parser.value(QStringLiteral("size"));
+  options.layoutReport = parser.isSet(QStringLiteral("layout-report"));
+  if (options.exportMapFile.isEmpty())
+    options.mainSize = parser.value(QStringLiteral("size"));
+  else
+    options.mapSize = parser.value(QStringLiteral("size"));
   return RunProgram(app, options);
 }

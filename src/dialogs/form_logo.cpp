@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "dialogs/form_n.h"
+#include "layout_check/layout_check.h"
 
 const QString LogoBuiltInCredit = QStringLiteral("© Разработчики программы Nocturnia");
 
@@ -47,6 +48,8 @@ TFormLogo::TFormLogo(const QPixmap& picture, const QString& subAppTitle, const Q
   image->setObjectName(QStringLiteral("Image1"));
   image->setPixmap(picture);
   image->setGeometry(0, 0, W, H);
+  // The texts lie over the picture.
+  image->setProperty(kLayoutOverlayProperty, true);
   setFixedSize(W, H);
 
   // One text line: its style from the arrays where they reach the index, else

@@ -49,6 +49,7 @@
 #include "skymap/sources_page.h"
 #include "theories/service/compute_object_coordinates.h"
 #include "updater/update_window.h"
+#include "layout_check/layout_check.h"
 
 namespace {
 
@@ -266,6 +267,7 @@ void TForm1::FormCreate() {
   for (int n = 0; n < kMarkerCount; ++n) {
     m_markers[n] = new TImagePlanet(m_client);
     m_markers[n]->setObjectName(QStringLiteral("ImagePlanet%1").arg(n));
+    m_markers[n]->setProperty(kLayoutOverlayProperty, true);
     m_markers[n]->Caption = MarkerCaption(n);
     m_markers[n]->OnHover = [this](const QString& caption) { setStatusText(9, caption); };
     TImagePlanet* marker = m_markers[n];

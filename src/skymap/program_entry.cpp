@@ -133,8 +133,13 @@ void AddProgramOptions(QCommandLineParser& parser) {
                     QStringLiteral("Write the map of the stored settings into FILE (.png, .svg or .pdf) without a "
                                    "window, exit."),
                     QStringLiteral("FILE")});
-  parser.addOption({QStringLiteral("size"), QStringLiteral("The map's size for --export-map (default 1600x1200)."),
+  parser.addOption({QStringLiteral("size"),
+                    QStringLiteral("The map's size for --export-map (default 1600x1200); with --screenshot or "
+                                   "--layout-report and no --show, the main window's size."),
                     QStringLiteral("WIDTHxHEIGHT")});
+  parser.addOption({QStringLiteral("layout-report"),
+                    QStringLiteral("Print one line per clipped or overlapping widget of the window of --show (or of "
+                                   "the main window at 800, 1024 and 1366 px), exit 1 if there is any.")});
 }
 
 QSize ParseMapSize(const QString& text) {
@@ -176,8 +181,17 @@ int HandleCommandLineWithoutDisplay(int argc, char* argv[]) {
       return 2;
     }
   }
-  if (parser.isSet(QStringLiteral("size")) && !parser.isSet(QStringLiteral("export-map"))) {
-    std::fputs("nocturnia: --size goes with --export-map.\n", stderr);
+  if (parser.isSet(QStringLiteral("size")) && !parser.isSet(QStringLiteral("export-map")) &&
+      ((!parser.isSet(QStringLiteral("screenshot")) && !parser.isSet(QStringLiteral("layout-report"))) ||
+       parser.isSet(QStringLiteral("show")))) {
+    std::fputs("nocturnia: --size goes with --export-map, or with --screenshot or --layout-report of the main "
+               "window.\n", stderr);
+    return 2;
+  }
+  if (parser.isSet(QStringLiteral("size")) && !parser.isSet(QStringLiteral("export-map")) &&
+      ParseMapSize(parser.value(QStringLiteral("size"))).isEmpty()) {
+    std::fprintf(stderr, "nocturnia: --size: \"%s\" is not WIDTHxHEIGHT (16..20000 each).\n",
+                 parser.value(QStringLiteral("size")).toLocal8Bit().constData());
     return 2;
   }
   if (parser.isSet(QStringLiteral("export-map"))) {
@@ -266,6 +280,27 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
     std::fprintf(stderr, "no window is named \"%s\"\n", qPrintable(options.showName));
     return 2;
   }
+  const QSize mainSize = options.mainSize.isEmpty() ? QSize() : ParseMapSize(options.mainSize);
+  if (options.layoutReport) {
+    int exitCode = 0;
+    QTimer::singleShot(200, &form, [&] {
+      form.Sphere();
+      QStringList lines;
+      if (target) {
+        lines = ShowTargetLayoutReport(form, *target);
+      } else if (mainSize.isValid()) {
+        lines = MainWindowLayoutReport(form, mainSize.width());
+      } else {
+        for (int width : kCheckedMainWidths) lines << MainWindowLayoutReport(form, width);
+      }
+      for (const QString& line : lines) std::printf("%s\n", line.toUtf8().constData());
+      std::fflush(stdout);
+      exitCode = lines.isEmpty() ? 0 : 1;
+      app.exit(exitCode);
+    });
+    app.exec();
+    return g_quitRequested ? 1 : exitCode;
+  }
   if (!options.screenshotFile.isEmpty()) {
     // The first resize draws the map; the picture is taken once the event
     // loop has laid the window out.
@@ -275,6 +310,11 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
       if (target) {
         exitCode = ShowTarget(form, *target, options.screenshotFile);
       } else {
+        if (mainSize.isValid()) {
+          form.setFixedSize(mainSize);
+          for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+          form.Sphere();
+        }
         const QPixmap shot = form.grab();
         if (!shot.save(options.screenshotFile, "PNG")) {
           std::fprintf(stderr, "cannot write %s\n", qPrintable(options.screenshotFile));

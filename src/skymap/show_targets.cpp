@@ -32,6 +32,7 @@
 #include "dialogs/message_dialog.h"
 #include "dialogs/startup_logo.h"
 #include "dialogs/system_message.h"
+#include "layout_check/layout_check.h"
 #include "skymap/catalogue_editor_windows.h"
 #include "skymap/main_window.h"
 #include "skymap/sky_path.h"
@@ -302,10 +303,18 @@ int ShowTarget(TForm1& main, const TShowTarget& target, const QString& pngFile) 
     }
     return 0;
   }
+  return ShowTargetThen(main, target, [&](QWidget* w) {
+    const QPixmap shot = w->grab();
+    if (!shot.isNull() && shot.save(pngFile, "PNG")) return 0;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(pngFile));
+    return 1;
+  });
+}
 
-  // A modal window runs its own loop inside the opener, so the picture is
-  // taken by a timer started before the window opens: it waits until the
-  // window is up and has been laid out, saves it and closes it.
+int ShowTargetThen(TForm1& main, const TShowTarget& target, const std::function<int(QWidget*)>& withWindow) {
+  // A modal window runs its own loop inside the opener, so the window is
+  // handed over by a timer started before the window opens: it waits until
+  // the window is up and has been laid out, and closes it afterwards.
   QPointer<QWidget> opened;
   bool done = false;
   int code = 1;
@@ -329,11 +338,7 @@ int ShowTarget(TForm1& main, const TShowTarget& target, const QString& pngFile) 
     if (++shownTicks < 4) return;
     poll.stop();
     done = true;
-    const QPixmap shot = w->grab();
-    if (!shot.isNull() && shot.save(pngFile, "PNG"))
-      code = 0;
-    else
-      std::fprintf(stderr, "cannot write %s\n", qPrintable(pngFile));
+    code = withWindow(w);
     if (auto* dialog = qobject_cast<QDialog*>(w))
       dialog->reject();
     else
@@ -347,4 +352,32 @@ int ShowTarget(TForm1& main, const TShowTarget& target, const QString& pngFile) 
     waitForModeless.exec();
   }
   return code;
+}
+
+QStringList ShowTargetLayoutReport(TForm1& main, const TShowTarget& target) {
+  QStringList lines;
+  bool opened = false;
+  ShowTargetThen(main, target, [&](QWidget* w) {
+    opened = true;
+    lines = LayoutReportLines(CheckLayout(w));
+    return 0;
+  });
+  if (!opened) lines << QStringLiteral("the window did not open");
+  return lines;
+}
+
+QStringList MainWindowLayoutReport(TForm1& main, int width) {
+  const QSize kept = main.size();
+  const QSize keptMin = main.minimumSize(), keptMax = main.maximumSize();
+  main.setFixedSize(width, kept.height());
+  // Let the bars and the status bar follow the new size.
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  QStringList lines;
+  for (const QString& line : LayoutReportLines(CheckLayout(&main)))
+    lines << QStringLiteral("%1 px: %2").arg(width).arg(line);
+  main.setMinimumSize(keptMin);
+  main.setMaximumSize(keptMax);
+  main.resize(kept);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  return lines;
 }

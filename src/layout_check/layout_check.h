@@ -1,0 +1,32 @@
+// The layout check of a shown window: every visible label, push button,
+// check box, radio button, line edit (with its whole value) and status-bar
+// panel that is narrower or lower than its text, and every two visible
+// sibling widgets that cover each other.
+//
+// A text widget counts with the part of it that its parents show: a label
+// that runs past the edge of its window is cut as much as a label that is
+// too narrow.  The contents of a scroll area count whole (they can be
+// scrolled to).  Pictures, empty texts and password fields are left out.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// A widget that lies over its siblings by design (a marker over a map, a
+// caption over a picture) carries this property set to true; the check then
+// leaves its overlaps out.  Its own text is still checked.
+inline constexpr char kLayoutOverlayProperty[] = "nocturniaLayoutOverlay";
+
+struct TLayoutProblem {
+  QString widget;  // the widget's path: class and name or text, from the window down
+  QString what;    // what is wrong, with the figures
+};
+
+// The problems of the window as it is laid out now (lay it out and show it
+// first).
+QList<TLayoutProblem> CheckLayout(const QWidget* window);
+
+// One line per problem: "path: what".
+QStringList LayoutReportLines(const QList<TLayoutProblem>& problems);
