@@ -66,9 +66,9 @@ QSize ShownSize(const QWidget* w, const QWidget* window) {
   return r.size();
 }
 
-// The size a widget's text needs; an empty size for a widget without a text
-// to check.
-QSize NeededSize(const QWidget* w) {
+}  // namespace
+
+QSize TextNeededSize(const QWidget* w) {
   const QFontMetrics fm = w->fontMetrics();
   if (auto* label = qobject_cast<const QLabel*>(w)) {
     if (label->text().isEmpty() || !label->pixmap().isNull()) return QSize();
@@ -116,13 +116,15 @@ QSize NeededSize(const QWidget* w) {
   return QSize();
 }
 
+namespace {
+
 bool LeftOutOfOverlaps(const QWidget* w) {
   return w->isWindow() || w->property(kLayoutOverlayProperty).toBool() || qobject_cast<const QSizeGrip*>(w) || qobject_cast<const QRubberBand*>(w) ||
          qobject_cast<const QFocusFrame*>(w) || w->width() <= 0 || w->height() <= 0;
 }
 
 void CheckWidget(const QWidget* w, const QWidget* window, QList<TLayoutProblem>& out) {
-  const QSize need = NeededSize(w);
+  const QSize need = TextNeededSize(w);
   if (!need.isEmpty()) {
     const QSize shown = ShownSize(w, window);
     if (shown.width() < need.width() || shown.height() < need.height())

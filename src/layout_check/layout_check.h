@@ -9,6 +9,7 @@
 // scrolled to).  Pictures, empty texts and password fields are left out.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,11 @@ struct TLayoutProblem {
   QString widget;  // the widget's path: class and name or text, from the window down
   QString what;    // what is wrong, with the figures
 };
+
+// The size the text of a label, push button, check box, radio button or line
+// edit needs (its frame and margins counted); an empty size for any other
+// widget and for an empty text or a picture.
+QSize TextNeededSize(const QWidget* w);
 
 // The problems of the window as it is laid out now (lay it out and show it
 // first).
