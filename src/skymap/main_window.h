@@ -9,6 +9,7 @@
 
 #include "skymap/sky_map.h"
 
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QAction;
@@ -156,6 +157,9 @@ class TForm1 : public QMainWindow {
   void LayoutBars();
   void FillStatusBar();
   int StatusPanelWidth(int panel) const;
+  // Puts the status panels in one row, or in two when the bar is narrower
+  // than their texts.
+  void ArrangeStatusPanels();
   void HandOffToUpdater();
   void Escape();
   void ResetKeys();
@@ -179,6 +183,9 @@ class TForm1 : public QMainWindow {
   TMapImage* m_map = nullptr;
   TImagePlanet* m_markers[kMarkerCount] = {};
   QLabel* m_panels[11] = {};
+  QWidget* m_panelHolder = nullptr;
+  QHBoxLayout* m_panelRows[2] = {};
+  int m_panelSplit = -1;  // panels before it on the first row
   QAction* m_systemActions[3] = {};
   int m_checkedSystem = -1;
   QAction* m_updateAction = nullptr;
