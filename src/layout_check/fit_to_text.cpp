@@ -126,7 +126,14 @@ void FitTree(QWidget* w) {
   }
   for (QObject* o : w->children()) {
     auto* child = qobject_cast<QWidget*>(o);
-    if (child && !child->isWindow()) FitTree(child);
+    if (!child || child->isWindow()) continue;
+    // A layout gives a line edit the width of its size hint, not of its
+    // value: the value's width becomes its minimum.
+    if (auto* edit = qobject_cast<QLineEdit*>(child)) {
+      const int need = TextNeededSize(edit).width();
+      if (need > edit->minimumWidth() && need > edit->width()) edit->setMinimumWidth(need);
+    }
+    FitTree(child);
   }
 }
 
