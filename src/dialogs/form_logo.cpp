@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "dialogs/form_n.h"
 #include "layout_check/layout_check.h"
 
@@ -67,7 +69,7 @@ TFormLogo::TFormLogo(const QPixmap& picture, const QString& subAppTitle, const Q
     label->setPalette(palette);
     label->setAlignment(QtAlignment(index < lAlign.size() ? lAlign[index] : style.Align));
     label->setText(text);
-    const int height = QFontMetrics(font).height();
+    const int height = std::max(QFontMetrics(font).height(), label->sizeHint().height());
     const int top = index < lTop.size() ? lTop[index] : defaultTop(height);
     label->setGeometry(8, top, W - 16, height);
     return label;
@@ -108,6 +110,11 @@ TFormLogo::TFormLogo(const QPixmap& picture, const QString& subAppTitle, const Q
     const int statusTop = Label1->y();
     Label2 = addLine(llPercent, QStringLiteral("Label2"), QString(), {8, navy, laRight},
                      [statusTop](int) { return statusTop; });
+    // The percentage at the right end of the status line, the status text
+    // in the rest of it.
+    const int percentWidth = QFontMetrics(Label2->font()).horizontalAdvance(QStringLiteral("100,00%")) + 8;
+    Label1->resize(std::max(0, Label1->width() - percentWidth - 4), Label1->height());
+    Label2->setGeometry(W - 8 - percentWidth, Label2->y(), percentWidth, Label2->height());
     ProgressBar = new QProgressBar(this);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 100);

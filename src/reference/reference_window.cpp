@@ -119,7 +119,7 @@ void TForm23::ShowPage() {
   // loads the file again.
   WebBrowser1->clear();
   static_cast<TPageView*>(WebBrowser1)->PhotoPath = hasPhoto ? photo : QString();
-  WebBrowser1->setHtml(m_pageHtml);
+  WebBrowser1->setHtml(WithImpliedTableRows(m_pageHtml));
 }
 
 void TForm23::SpeedButton1Click() {
