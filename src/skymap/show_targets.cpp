@@ -9,6 +9,12 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QAbstractTextDocumentLayout>
 #include <QTimer>
 
 #include <cstdio>
@@ -37,6 +43,7 @@
 #include "skymap/main_window.h"
 #include "skymap/sky_path.h"
 #include "notepad/notepad_window.h"
+#include "reference/reference_window.h"
 #include "skymap/observer_settings_opener.h"
 #include "skymap/skymap_state.h"
 #include "theory_settings/theory_settings_window.h"
@@ -99,6 +106,27 @@ QWidget* MarsPath2025(TForm1& main) {
   return label;
 }
 
+// The reference window on the Sun's page, scrolled to its table.
+QWidget* ReferenceTableShown(TForm1& main) {
+  auto* w = new TForm23(&main);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->ComboBox1->setCurrentIndex(0);
+  w->ShowPage();
+  w->show();
+  QPointer<TForm23> shown(w);
+  QTimer::singleShot(50, w, [shown] {
+    if (!shown) return;
+    QTextDocument* doc = shown->WebBrowser1->document();
+    for (QTextFrame* f : doc->rootFrame()->childFrames())
+      if (auto* table = qobject_cast<QTextTable*>(f)) {
+        const QRectF box = doc->documentLayout()->frameBoundingRect(table);
+        shown->WebBrowser1->verticalScrollBar()->setValue(static_cast<int>(box.top()));
+        break;
+      }
+  });
+  return w;
+}
+
 // One line per window: name, caption, how the program opens it.
 const std::vector<TShowTarget> kTargets = {
     {"calculations", "Вычисления", [](TForm1& main) { return Trigger(main, "N17"); }},
@@ -116,6 +144,8 @@ const std::vector<TShowTarget> kTargets = {
     {"sources", "Источники информации", [](TForm1& main) { return Trigger(main, "N34"); }},
     {"reference", "Справочная информация об объектах солнечной системы",
      [](TForm1& main) { return Trigger(main, "N33"); }},
+    {"reference-table", "Справочная информация: таблица характеристик (Солнце)",
+     [](TForm1& main) -> QWidget* { return ReferenceTableShown(main); }},
     {"coordinate-options", "Выбор параметров (координаты за период)",
      [](TForm1& main) -> QWidget* {
        TCalculationsHost host(main);
