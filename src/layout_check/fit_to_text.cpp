@@ -47,7 +47,16 @@ bool FitChildren(QWidget* container) {
       if (FitChildren(w)) changed = true;
       it.now.setSize(w->size());
     }
-    const QSize need = TextNeededSize(w);
+    QSize need = TextNeededSize(w);
+    // An editable list or a spin box: its own field needs room for its value.
+    if (need.isEmpty() && !IsPlainContainer(w)) {
+      if (auto* inner = w->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+          inner && !inner->isHidden()) {
+        const QSize innerNeed = TextNeededSize(inner);
+        if (!innerNeed.isEmpty() && innerNeed.width() > inner->width())
+          need = QSize(w->width() + innerNeed.width() - inner->width(), w->height());
+      }
+    }
     if (!need.isEmpty()) {
       it.now.setWidth(std::max(it.now.width(), need.width()));
       it.now.setHeight(std::max(it.now.height(), need.height()));

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -46,6 +49,7 @@
 #include "reference/reference_window.h"
 #include "skymap/observer_settings_opener.h"
 #include "skymap/skymap_state.h"
+#include "delta_t_window/delta_t_window.h"
 #include "theory_settings/theory_settings_window.h"
 #include "updater/update_window.h"
 
@@ -104,6 +108,21 @@ QWidget* MarsPath2025(TForm1& main) {
   label->setPixmap(client ? client->grab() : main.grab());
   label->resize(label->sizeHint());
   return label;
+}
+
+// The theory settings of VSOP87 in the middle of a download: the progress
+// line of a file, its bar and the interrupt button (no server is asked).
+QWidget* TheoryDownloadShown(TForm1& main) {
+  auto* w = new TForm11(&main);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->slLoad(TFileTheory::Vsop87);
+  for (QWidget* c : std::initializer_list<QWidget*>{w->Label4, w->Label5, w->TrackBar1}) c->hide();
+  for (QWidget* c : std::initializer_list<QWidget*>{w->ProgressLabel, w->ProgressBar1, w->CancelButton}) c->show();
+  w->ProgressBar1->setRange(0, 50);
+  w->ProgressBar1->setValue(35);
+  w->ProgressLabel->setText(QStringLiteral("Файл 36 из 50: VSOP87E.mer, 1 818,4 КБ из 2 401,5 КБ"));
+  w->show();
+  return w;
 }
 
 // The reference window on the Sun's page, scrolled to its table.
@@ -183,6 +202,8 @@ const std::vector<TShowTarget> kTargets = {
        Form11Show(at, false);
        return nullptr;
      }},
+    {"theory-download", "Основные настройки: скачивание файлов VSOP87",
+     [](TForm1& main) -> QWidget* { return TheoryDownloadShown(main); }},
     {"julian-days", "Юлианские дни",
      [](TForm1& main) -> QWidget* {
        CreateCalculatorWindow(QStringLiteral("julian-days"), &main)->exec();
@@ -216,6 +237,15 @@ const std::vector<TShowTarget> kTargets = {
     {"conversion", "Преобразование одних координат в другие",
      [](TForm1& main) -> QWidget* {
        CreateCalculatorWindow(QStringLiteral("conversion"), &main)->exec();
+       return nullptr;
+     }},
+    {"conversion-output", "Преобразование координат: новые данные выведены",
+     [](TForm1& main) -> QWidget* {
+       std::unique_ptr<QDialog> w = CreateCalculatorWindow(QStringLiteral("conversion"), &main);
+       QTimer::singleShot(0, w.get(), [window = w.get()] {
+         if (auto* b = window->findChild<QPushButton*>(QStringLiteral("Button3"))) b->click();
+       });
+       w->exec();
        return nullptr;
      }},
     {"kepler", "Законы Кеплера",
@@ -290,6 +320,11 @@ const std::vector<TShowTarget> kTargets = {
        return notepad;
      }},
     {"delta-t", "Поправка времени dT = ET - UT", [](TForm1& main) -> QWidget* { ShowMapDeltaT(&main); return nullptr; }},
+    {"delta-t-6", "Поправка времени dT = ET - UT: полином 6-й степени",
+     [](TForm1& main) -> QWidget* {
+       ShowDeltaTWindow(DeltaTLines, DeltaTFileName, 6, [](int) {}, [] {}, &main);
+       return nullptr;
+     }},
     {"settings", "Настройки программы", [](TForm1& main) { return Trigger(main, "N2"); }},
     {"cities", "Список городов", [](TForm1& main) -> QWidget* { ShowMapCityList(&main); return nullptr; }},
     {"logo", "Заставка",
