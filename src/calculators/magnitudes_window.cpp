@@ -16,12 +16,14 @@
 
 namespace {
 
+// A formula's label, as high as its font's line.
 QLabel* Big(QWidget* parent, const QString& name, int left, int top, int width, int pixels) {
   QLabel* l = PlaceLabel(parent, name, QString(), left, top, width, pixels + 6);
   QFont f = l->font();
   f.setPixelSize(pixels);
   f.setBold(true);
   l->setFont(f);
+  l->resize(width, QFontMetrics(f).height());
   return l;
 }
 
@@ -65,7 +67,7 @@ int LayOutFormula(QLabel* base, const QList<QLineEdit*>& fields, int fieldTop) {
     label->setVisible(base->isVisibleTo(parent) || !parent->isVisible());
     label->setGeometry(x, base->y(), label->sizeHint().width(), base->height());
     x += label->width() + 4;
-    if (i < fields.size() && i + 1 < pieces.size()) {
+    if (i < fields.size()) {
       QLineEdit* field = fields[i];
       field->move(x, fieldTop);
       x += field->width() + 4;
@@ -112,6 +114,7 @@ TForm21::TForm21(QWidget* parent) : QDialog(parent) {
   PlaceRadioGroup(this, QStringLiteral("RadioGroup3"), QStringLiteral("Вычислить:"),
                   {QStringLiteral("Светимость звезды, L"), QStringLiteral("Абсолютную звездную величину, M")}, 8, 170,
                   250, 56, 1, RadioGroup3);
+  RadioGroup3->buttons().first()->parentWidget()->move(8, 176);
   Label6 = Big(this, QStringLiteral("Label6"), 270, 170, 200, 16);
   Label7 = Big(this, QStringLiteral("Label7"), 360, 162, 100, 11);
   Label8 = Big(this, QStringLiteral("Label8"), 270, 200, 340, 16);
@@ -171,63 +174,79 @@ void TForm21::LayOutFirst() {
     Edit2->setText(FloatToText(M));
   }
   // The fields stand in the formula's gaps (in the exponent for the
-  // distance), the result after its "="; an exponent sits above the line,
-  // after the base's text.
-  const int top = power ? 102 : 120;
+  // distance), the result after its "="; an exponent sits above its line,
+  // after the base's text, each line below the one above it.
+  Label1->resize(Label1->sizeHint().width(), Label1->height());
+  Label2->setGeometry(Label1->x() + Label1->width(), 80, Label2->sizeHint().width(), Label2->height());
+  Label1->move(Label1->x(), Label2->y() + Label2->height());
+  const int lineTop = Label1->y() + Label1->height() + 1;
   if (power) {
-    Label3->setGeometry(8, 122, Label3->width(), Label3->height());
+    // The exponent's row with the fields, then the base line under it.
+    const int fieldTop = lineTop;
+    Label3->move(8, fieldTop + Edit1->height() + 1);
     const int right = LayOutFormula(Label3, {}, 0);
-    Label2->move(right - 4, Label3->y() - Label2->height());
-    Label4->setGeometry(right - 4, top - 2, Label4->width(), Label4->height());
-    const int end = LayOutFormula(Label4, {Edit1, Edit2}, top - 4);
+    Label4->setGeometry(right - 4, fieldTop + (Edit1->height() - Label4->height()) / 2, Label4->width(),
+                        Label4->height());
+    const int end = LayOutFormula(Label4, {Edit1, Edit2}, fieldTop);
     // The result after the "=" of the base line, beyond the exponent.
     int resultLeft = end;
     if (QLabel* equals = findChild<QLabel*>(QStringLiteral("Label3_1"), Qt::FindDirectChildrenOnly)) {
       equals->move(std::max(equals->x(), end), equals->y());
       resultLeft = equals->x() + equals->width() + 4;
     }
-    Edit3->move(resultLeft, 120);
+    Edit3->move(resultLeft, Label3->y() + (Label3->height() - Edit3->height()) / 2);
   } else {
     for (qsizetype i = 1; i < 4; ++i)
       if (QLabel* l = findChild<QLabel*>(QStringLiteral("Label4_%1").arg(i), Qt::FindDirectChildrenOnly)) l->hide();
-    QList<QLineEdit*> fields{Edit1, Edit2, Edit3};
-    LayOutFormula(Label3, fields, top);
+    const int fieldTop = lineTop + 8;
+    Label3->move(8, fieldTop + (Edit1->height() - Label3->height()) / 2);
+    LayOutFormula(Label3, {Edit1, Edit2, Edit3}, fieldTop);
   }
+  Label5->setGeometry(8, std::max(150, Label3->y() + Label3->height() + 1), Label5->sizeHint().width(),
+                      Label5->sizeHint().height());
 }
 
 void TForm21::LayOutLuminosity() {
-  Label8->move(270, 200);
+  // Each line under the one above it, an exponent above its line after the
+  // base's text, the fields and the result after their pieces.
   if (LuminosityChoice() == lcLuminosity) {
     Label6->setText(LuminosityFormula(lcLuminosity));
     Label6->resize(Label6->sizeHint().width(), Label6->height());
     Label7->setText(QStringLiteral("5 — M"));
     Label7->setVisible(true);
-    // The exponents above their lines, after the base "2,512".
-    const int base = Label6->x() + Label6->width();
-    Label7->setGeometry(base, Label6->y() - Label7->height() + 4, Label7->sizeHint().width(), Label7->height());
+    Label7->setGeometry(Label6->x() + Label6->width(), 166, Label7->sizeHint().width(), Label7->height());
     Label6->move(Label6->x(), Label7->y() + Label7->height());
     SetFormula(Label8, QStringLiteral("L = 2,512                             ="));
-    Label8->move(Label8->x(), Label6->y() + Label6->height() + Label9->height() + 2);
+    Label8->resize(Label8->sizeHint().width(), Label8->height());
     Label9->setText(QStringLiteral("5 —"));
     Label9->setVisible(true);
-    Label8->resize(Label8->sizeHint().width(), Label8->height());
-    Label9->setGeometry(Label8->x() + Label8->width(), Label8->y() - Label9->height(), Label9->sizeHint().width(),
-                        Label9->height());
-    Edit4->move(Label9->x() + Label9->width() + 4, Label9->y() - 2);
+    const int fieldTop = Label6->y() + Label6->height() + 1;
+    Label9->setGeometry(Label8->x() + Label8->width(), fieldTop + (Edit4->height() - Label9->height()) / 2,
+                        Label9->sizeHint().width(), Label9->height());
+    Edit4->move(Label9->x() + Label9->width() + 4, fieldTop);
+    Label8->move(Label8->x(), fieldTop + Edit4->height() + 1);
     LayOutFormula(Label8, {}, 0);
     QLabel* equals = findChild<QLabel*>(QStringLiteral("Label8_1"), Qt::FindDirectChildrenOnly);
     if (equals) equals->move(Edit4->x() + Edit4->width() + 4, Label8->y());
-    Edit5->move((equals ? equals->x() + equals->width() : Edit4->x() + Edit4->width()) + 4, Label8->y() - 2);
+    Edit5->move((equals ? equals->x() + equals->width() : Edit4->x() + Edit4->width()) + 4,
+                Label8->y() + (Label8->height() - Edit5->height()) / 2);
   } else {
     Label6->setText(LuminosityFormula(lcAbsolute));
     Label6->resize(Label6->sizeHint().width(), Label6->height());
     Label7->setVisible(false);
     Label9->setVisible(false);
-    Label6->move(Label6->x(), 170);
+    Label6->move(Label6->x(), 180);
     SetFormula(Label8, QStringLiteral("M = 5 — 2,5 lg                          ="));
-    Label8->move(Label8->x(), 200);
-    LayOutFormula(Label8, {Edit4, Edit5}, 198);
+    const int fieldTop = Label6->y() + Label6->height() + 8;
+    Label8->move(Label8->x(), fieldTop + (Edit4->height() - Label8->height()) / 2);
+    LayOutFormula(Label8, {Edit4, Edit5}, fieldTop);
   }
+  // The button and the notes below the formulas.
+  int below = 232;
+  for (const QWidget* w : std::initializer_list<const QWidget*>{Label8, Edit4, Edit5, RadioGroup3->buttons().first()->parentWidget()})
+    below = std::max(below, w->y() + w->height() + 6);
+  Button1->move(Button1->x(), below);
+  Label10->move(Label10->x(), below);
 }
 
 void TForm21::RadioGroup1Click() {
