@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -149,7 +150,18 @@ void FitTree(QWidget* w) {
 }  // namespace
 
 void FitToText(QWidget* window) {
-  if (window) FitTree(window);
+  if (!window) return;
+  FitTree(window);
+  // Column headings as wide as their captions.
+  for (QHeaderView* header : window->findChildren<QHeaderView*>()) {
+    if (header->orientation() != Qt::Horizontal) continue;
+    for (int i = 0; i < header->count(); ++i) {
+      const int need = HeaderSectionNeed(header, i);
+      if (!header->isSectionHidden(i) && header->sectionSize(i) < need &&
+          header->sectionResizeMode(i) != QHeaderView::Stretch && !(header->stretchLastSection() && i == header->count() - 1))
+        header->resizeSection(i, need);
+    }
+  }
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFocusFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,7 +117,30 @@ QSize TextNeededSize(const QWidget* w) {
   return QSize();
 }
 
+int HeaderSectionNeed(const QHeaderView* header, int logicalIndex) {
+  if (!header || !header->model()) return 0;
+  const QString text = header->model()->headerData(logicalIndex, header->orientation(), Qt::DisplayRole).toString();
+  if (text.isEmpty()) return 0;
+  QFont font = header->font();
+  const QVariant f = header->model()->headerData(logicalIndex, header->orientation(), Qt::FontRole);
+  if (f.canConvert<QFont>()) font = f.value<QFont>();
+  const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  return QFontMetrics(font).horizontalAdvance(text) + 2 * margin + 4;
+}
+
 namespace {
+
+void CheckHeader(const QHeaderView* header, const QWidget* window, QList<TLayoutProblem>& out) {
+  if (header->orientation() != Qt::Horizontal || !header->model()) return;
+  for (int i = 0; i < header->count(); ++i) {
+    if (header->isSectionHidden(i)) continue;
+    const int need = HeaderSectionNeed(header, i), size = header->sectionSize(i);
+    if (size < need)
+      out.append({PathOf(header, window) + QStringLiteral(" / column «%1»")
+                                               .arg(Shortened(header->model()->headerData(i, Qt::Horizontal).toString())),
+                  QStringLiteral("is %1 wide of the %2 its heading needs").arg(size).arg(need)});
+  }
+}
 
 bool LeftOutOfOverlaps(const QWidget* w) {
   return w->isWindow() || w->property(kLayoutOverlayProperty).toBool() || qobject_cast<const QSizeGrip*>(w) || qobject_cast<const QRubberBand*>(w) ||
@@ -124,6 +148,7 @@ bool LeftOutOfOverlaps(const QWidget* w) {
 }
 
 void CheckWidget(const QWidget* w, const QWidget* window, QList<TLayoutProblem>& out) {
+  if (auto* header = qobject_cast<const QHeaderView*>(w)) CheckHeader(header, window, out);
   const QSize need = TextNeededSize(w);
   if (!need.isEmpty()) {
     const QSize shown = ShownSize(w, window);

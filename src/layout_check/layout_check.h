@@ -1,7 +1,8 @@
 // The layout check of a shown window: every visible label, push button,
 // check box, radio button, line edit (with its whole value) and status-bar
 // panel that is narrower or lower than its text, and every two visible
-// sibling widgets that cover each other.
+// sibling widgets that cover each other; and every column heading of a
+// table narrower than its caption.
 //
 // A text widget counts with the part of it that its parents show: a label
 // that runs past the edge of its window is cut as much as a label that is
@@ -29,6 +30,10 @@ struct TLayoutProblem {
 // edit needs (its frame and margins counted); an empty size for any other
 // widget and for an empty text or a picture.
 QSize TextNeededSize(const QWidget* w);
+
+// The width the caption of a header's section needs (margins counted).
+class QHeaderView;
+int HeaderSectionNeed(const QHeaderView* header, int logicalIndex);
 
 // The problems of the window as it is laid out now (lay it out and show it
 // first).

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <functional>
@@ -185,6 +187,22 @@ TEST(LayoutCheck, SiblingsThatCoverEachOtherAreReportedOnceUnlessOneLiesOverOthe
   group->setProperty(kLayoutOverlayProperty, false);
   group->hide();
   EXPECT_TRUE(CheckLayout(&window).isEmpty());
+}
+
+TEST(LayoutCheck, AColumnNarrowerThanItsHeadingIsReportedAndFittingWidensIt) {
+  QTableWidget table(3, 2);
+  table.setHorizontalHeaderLabels({QStringLiteral("Город (населенный пункт)"), QStringLiteral("Час. пояс")});
+  table.horizontalHeader()->setStretchLastSection(true);
+  table.setColumnWidth(0, 60);
+  table.resize(500, 200);
+  table.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+  const QStringList lines = LayoutReportLines(CheckLayout(&table));
+  ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+  EXPECT_TRUE(lines[0].contains(QStringLiteral("column «Город (населенный пункт)»: is 60 wide"))) << lines[0].toStdString();
+  FitToText(&table);
+  EXPECT_GE(table.columnWidth(0), HeaderSectionNeed(table.horizontalHeader(), 0));
+  EXPECT_TRUE(CheckLayout(&table).isEmpty());
 }
 
 TEST(FitToText, MakesRoomForEveryTextAndKeepsTheRowsAndGaps) {
