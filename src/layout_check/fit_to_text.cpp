@@ -31,6 +31,8 @@ struct TPlaced {
 bool RowsMeet(const QRect& a, const QRect& b) { return a.top() < b.bottom() + 1 && b.top() < a.bottom() + 1; }
 bool ColumnsMeet(const QRect& a, const QRect& b) { return a.left() < b.right() + 1 && b.left() < a.right() + 1; }
 
+void FitTree(QWidget* w);
+
 // Fits the children of a container without a layout; true when one of them
 // changed.
 bool FitChildren(QWidget* container) {
@@ -47,6 +49,13 @@ bool FitChildren(QWidget* container) {
     if (IsPlainContainer(w) && !w->layout()) {
       if (FitChildren(w)) changed = true;
       it.now.setSize(w->size());
+    } else if (w->layout()) {
+      // A part with a layout (a status bar, a panel) as large as its layout's
+      // least size once its own texts are fitted.
+      FitTree(w);
+      const QSize least = w->layout()->totalMinimumSize();
+      it.now.setWidth(std::max(it.now.width(), least.width()));
+      it.now.setHeight(std::max(it.now.height(), least.height()));
     }
     QSize need = TextNeededSize(w);
     // An editable list or a spin box: its own field needs room for its value.
@@ -138,10 +147,14 @@ void FitTree(QWidget* w) {
     auto* child = qobject_cast<QWidget*>(o);
     if (!child || child->isWindow()) continue;
     // A layout gives a line edit the width of its size hint, not of its
-    // value: the value's width becomes its minimum.
-    if (auto* edit = qobject_cast<QLineEdit*>(child)) {
-      const int need = TextNeededSize(edit).width();
-      if (need > edit->minimumWidth() && need > edit->width()) edit->setMinimumWidth(need);
+    // value: the value's width becomes its minimum.  A text widget held to a
+    // width below its text's is let grow to it.
+    const int need = TextNeededSize(child).width();
+    if (qobject_cast<QLineEdit*>(child) && need > child->minimumWidth() && need > child->width())
+      child->setMinimumWidth(need);
+    if (need > child->maximumWidth()) {
+      child->setMaximumWidth(need);
+      child->setMinimumWidth(std::max(child->minimumWidth(), need));
     }
     FitTree(child);
   }
