@@ -118,8 +118,10 @@ bool FitChildren(QWidget* container) {
     right = std::max(right, it.now.x() + it.now.width());
     bottom = std::max(bottom, it.now.y() + it.now.height());
   }
-  const int marginRight = std::clamp(container->width() - oldRight, 4, 16);
-  const int marginBottom = std::clamp(container->height() - oldBottom, 4, 16);
+  // A child that reached the edge keeps reaching it (a text area that fills
+  // the window), it does not push it.
+  const int marginRight = std::clamp(container->width() - oldRight, 0, 16);
+  const int marginBottom = std::clamp(container->height() - oldBottom, 0, 16);
   const QSize size(std::max(container->width(), right + marginRight),
                    std::max(container->height(), bottom + marginBottom));
   if (size != container->size()) {
