@@ -34,6 +34,7 @@
 #include "calculations/report_objects.h"
 #include "calculators/calculator_windows.h"
 #include "common/form_coordinate.h"
+#include "common/text_numbers.h"
 #include "dialogs/choose_path.h"
 #include "dialogs/exact_coordinates.h"
 #include "dialogs/form_logo.h"
@@ -79,8 +80,9 @@ TFormCoordinate StarCoordinate() {
   TFormCoordinate c;
   c.AlfaName = QStringLiteral("Прямое восхождение:");
   c.BetaName = QStringLiteral("Склонение:");
-  c.AlfaStr = QStringLiteral("06h45m08.92s");
-  c.BetaStr = QStringLiteral("-16°42'58.0\"");
+  // Sirius, 06h45m08.92s -16°42'58.0", in radians as the editors keep it.
+  c.AlfaStr = FloatToText(1.7677943);
+  c.BetaStr = FloatToText(-0.29175102);
   return c;
 }
 
