@@ -71,7 +71,12 @@ bool FitChildren(QWidget* container) {
       it.now.setWidth(std::max(it.now.width(), need.width()));
       it.now.setHeight(std::max(it.now.height(), need.height()));
     }
-    // A widget cannot be made smaller than its own maximum allows.
+    // A text widget held to a size below its text's is let grow to it; any
+    // other widget keeps within its maximum.
+    if (!TextNeededSize(w).isEmpty()) {
+      if (it.now.width() > w->maximumWidth()) w->setMaximumWidth(it.now.width());
+      if (it.now.height() > w->maximumHeight()) w->setMaximumHeight(it.now.height());
+    }
     it.now.setWidth(std::min(it.now.width(), std::max(w->maximumWidth(), it.old.width())));
     it.now.setHeight(std::min(it.now.height(), std::max(w->maximumHeight(), it.old.height())));
   }

@@ -79,6 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
         TLayoutCase{"SynodicEarthPeriod", "synodic", [](QDialog& w) { Click(w, "RadioGroup2_2"); }},
         TLayoutCase{"RefractionInHectopascal", "refraction", [](QDialog& w) { Click(w, "RadioButton2"); }},
         TLayoutCase{"JulianDays", "julian-days", [](QDialog&) {}},
+        TLayoutCase{"JulianDaysWithTheTimeOfDay", "julian-days",
+                    [](QDialog& w) {
+                      Child<QLineEdit>(w, "Edit6")->setText(QStringLiteral("9,16637456789"));
+                      Click(w, "Button1");
+                      Child<QLineEdit>(w, "Edit1")->setText(QStringLiteral("-2461405,38193287"));
+                    }},
         TLayoutCase{"Culmination", "culmination", [](QDialog&) {}},
         TLayoutCase{"Kepler", "kepler", [](QDialog&) {}}),
     [](const ::testing::TestParamInfo<TLayoutCase>& info) { return std::string(info.param.name); });
