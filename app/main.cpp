@@ -40,8 +40,12 @@ int main(int argc, char* argv[]) {
   options.screenshotFile = parser.value(QStringLiteral("screenshot"));
   options.showName = parser.value(QStringLiteral("show"));
   options.exportMapFile = parser.value(QStringLiteral("export-map"));
-  options.mapSize = parser.value(QStringLiteral("size"));
   if (parser.isSet(QStringLiteral("timeout")))
     options.screenshotTimeoutMs = static_cast<int>(parser.value(QStringLiteral("timeout")).toDouble() * 1000);
+  options.layoutReport = parser.isSet(QStringLiteral("layout-report"));
+  if (options.exportMapFile.isEmpty())
+    options.mainSize = parser.value(QStringLiteral("size"));
+  else
+    options.mapSize = parser.value(QStringLiteral("size"));
   return RunProgram(app, options);
 }

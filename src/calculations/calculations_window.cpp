@@ -48,6 +48,7 @@
 #include "theories/service/load_theories.h"
 #include "theories/theory_errors.h"
 #include "theory_settings_window/theory_settings_window.h"
+#include "layout_check/fit_to_text.h"
 
 namespace {
 
@@ -154,6 +155,8 @@ TForm7::TForm7(const TCalculationsContext& context, QWidget* parent)
   const int width = std::max(kDesignClientWidth, LayOutRows());
   setFixedSize(width, std::max(area.height(), menuHeight + kMemoTop + 100));
   move(area.left() + (area.width() - width) / 2, area.top());
+  // Room for every text, now and whenever one changes.
+  KeepFittedToText(this);
 }
 
 TForm7::~TForm7() = default;

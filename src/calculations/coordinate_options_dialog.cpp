@@ -16,6 +16,7 @@
 #include "common/text_numbers.h"
 #include "dialogs/edit_mask.h"
 #include "dialogs/message_dialog.h"
+#include "layout_check/fit_to_text.h"
 
 namespace {
 
@@ -140,6 +141,8 @@ TForm17::TForm17(QWidget* parent) : TFormN(QStringLiteral("Выбор парам
 
   InfoBox = [](const QString& text) { ShowInfo(QString(), text); };
   ErrorBox = [](const QString& text) { ShowError(QString(), text); };
+  // Room for every text, now and whenever one changes.
+  KeepFittedToText(this);
 }
 
 void TForm17::LayOut() {

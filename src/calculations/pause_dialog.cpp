@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/text_numbers.h"
+#include "layout_check/fit_to_text.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ TForm18::TForm18(double sec, QWidget* parent) : TFormN(QStringLiteral("Вычи�
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   Timer1->start();
   Timer1Timer();
+  // Room for every text, now and whenever one changes.
+  KeepFittedToText(this);
 }
 
 void TForm18::Timer1Timer() {

@@ -8,6 +8,7 @@
 #include "calculators/magnitudes_window.h"
 #include "calculators/refraction_window.h"
 #include "calculators/synodic_period_window.h"
+#include "layout_check/fit_to_text.h"
 
 std::unique_ptr<QDialog> CreateJulianDaysWindow(QWidget* parent) { return std::make_unique<TForm12>(parent); }
 std::unique_ptr<QDialog> CreateRefractionWindow(QWidget* parent) { return std::make_unique<TForm16>(parent); }
@@ -31,5 +32,8 @@ std::unique_ptr<QDialog> CreateCalculatorWindow(const QString& name, QWidget* pa
                                        CreateConversionWindow, CreateKeplerWindow};
   const qsizetype i = CalculatorWindowNames().indexOf(name);
   if (i < 0) return nullptr;
-  return factories[i](parent);
+  std::unique_ptr<QDialog> window = factories[i](parent);
+  // The windows keep their design's places but make room for every text.
+  KeepFittedToText(window.get());
+  return window;
 }

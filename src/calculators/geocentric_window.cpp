@@ -142,17 +142,17 @@ TForm13::TForm13(QWidget* parent, const QDateTime& now) : QDialog(parent) {
   }
   Button1 = PlaceButton(this, QStringLiteral("Button1"), QStringLiteral("Вычислить"), 8, 140, 150);
   Button1->setDefault(true);
-  // The choice of the frame stands in the gap of the heading, which is made
-  // as wide as the choice in this font.
-  QLabel* heading = BoldLabel(this, QStringLiteral("Label8"), QString(), 8, 176, 700);
-  const QFontMetrics fm(heading->font());
-  const int gapLeft = 8 + fm.horizontalAdvance(QStringLiteral("Геоцентрические "));
-  const int spaces = 250 / std::max(1, fm.horizontalAdvance(u' ')) + 1;
-  heading->setText(QStringLiteral("Геоцентрические ") + QString(spaces, u' ') +
-                   QStringLiteral("координаты объекта (планеты, кометы и др.):"));
+  // The choice of the frame stands between the heading's first word and the
+  // rest of it, each of them as wide as its text.
+  QLabel* heading = BoldLabel(this, QStringLiteral("Label8"), QStringLiteral("Геоцентрические"), 8, 176, 100);
+  heading->resize(heading->sizeHint().width(), heading->height());
+  const int gapLeft = heading->x() + heading->width() + 4;
   PlaceRadioGroup(this, QStringLiteral("RadioGroup2"), QString(),
                   {QStringLiteral("эклиптические"), QStringLiteral("экваториальные")}, gapLeft, 168, 240, 30, 2,
                   RadioGroup2);
+  QLabel* headingRest = BoldLabel(this, QStringLiteral("Label8b"),
+                                  QStringLiteral("координаты объекта (планеты, кометы и др.):"), gapLeft + 244, 176, 100);
+  headingRest->resize(headingRest->sizeHint().width(), headingRest->height());
   SetCheckedIndex(RadioGroup2, 1);
   Label20 = PlaceLabel(this, QStringLiteral("Label20"), QString(), 8, 198, 850, 98);
   BoldLabel(this, QStringLiteral("Label9"), QStringLiteral("Горизонтальные координаты объекта (планеты, кометы и др.):"),

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -15,12 +16,14 @@
 
 namespace {
 
+// A formula's label, as high as its font's line.
 QLabel* Big(QWidget* parent, const QString& name, int left, int top, int width, int pixels) {
   QLabel* l = PlaceLabel(parent, name, QString(), left, top, width, pixels + 6);
   QFont f = l->font();
   f.setPixelSize(pixels);
   f.setBold(true);
   l->setFont(f);
+  l->resize(width, QFontMetrics(f).height());
   return l;
 }
 
@@ -31,30 +34,52 @@ const QString kBlankmp = QStringLiteral("m =                          — 5 — 
 const QString kBlankD = QStringLiteral("D = 10                                                              =");
 const QString kBlankP = QStringLiteral("p = 10                                                              =");
 
-// The x ranges (in the parent's coordinates) of the runs of blanks in a
-// label's text: the places of the edits set into a formula.
-QList<QPair<int, int>> BlankRuns(const QLabel* label) {
-  QList<QPair<int, int>> runs;
-  const QString t = label->text();
-  const QFontMetrics fm(label->font());
-  qsizetype i = 0;
-  while (i < t.size()) {
-    if (t[i] != u' ') {
-      ++i;
+// Lays out a formula written with runs of blanks where its fields go: the
+// label keeps the text before the first run, a label of its own (named
+// after it, "_1", "_2", ...) takes each piece after a run, and the fields
+// stand between them; every piece as wide as its text, the fields at the
+// given top.  Returns the right end of the last piece.
+int LayOutFormula(QLabel* base, const QList<QLineEdit*>& fields, int fieldTop) {
+  static const QRegularExpression blanks(QStringLiteral(" {10,}"));
+  const QString text = base->property("formula").toString();
+  const QStringList pieces = text.split(blanks);
+  QWidget* parent = base->parentWidget();
+  int x = base->x();
+  for (qsizetype i = 0; i < pieces.size() || i < 4; ++i) {
+    QLabel* label = base;
+    if (i > 0) {
+      const QString name = base->objectName() + QStringLiteral("_%1").arg(i);
+      label = parent->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+      if (!label && i < pieces.size()) {
+        label = new QLabel(parent);
+        label->setObjectName(name);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(base->font());
+        label->show();
+      }
+      if (!label) continue;
+    }
+    if (i >= pieces.size()) {
+      label->hide();
       continue;
     }
-    qsizetype j = i;
-    while (j < t.size() && t[j] == u' ') ++j;
-    if (j - i >= 10)
-      runs.append({label->x() + fm.horizontalAdvance(t.left(i)), label->x() + fm.horizontalAdvance(t.left(j))});
-    i = j;
+    label->setText(pieces[i].trimmed());
+    label->setVisible(base->isVisibleTo(parent) || !parent->isVisible());
+    label->setGeometry(x, base->y(), label->sizeHint().width(), base->height());
+    x += label->width() + 4;
+    if (i < fields.size()) {
+      QLineEdit* field = fields[i];
+      field->move(x, fieldTop);
+      x += field->width() + 4;
+    }
   }
-  return runs;
+  return x;
 }
 
-// Sets an edit into a blank, a few pixels in from each end.
-void SetInto(QLineEdit* edit, const QPair<int, int>& run, int top) {
-  edit->setGeometry(run.first + 4, top, std::max(40, run.second - run.first - 8), edit->height());
+// A formula's text with its blanks, kept for LayOutFormula.
+void SetFormula(QLabel* base, const QString& text) {
+  base->setProperty("formula", text);
+  base->setText(text.split(QRegularExpression(QStringLiteral(" {10,}"))).value(0).trimmed());
 }
 
 }  // namespace
@@ -89,6 +114,7 @@ TForm21::TForm21(QWidget* parent) : QDialog(parent) {
   PlaceRadioGroup(this, QStringLiteral("RadioGroup3"), QStringLiteral("Вычислить:"),
                   {QStringLiteral("Светимость звезды, L"), QStringLiteral("Абсолютную звездную величину, M")}, 8, 170,
                   250, 56, 1, RadioGroup3);
+  RadioGroup3->buttons().first()->parentWidget()->move(8, 176);
   Label6 = Big(this, QStringLiteral("Label6"), 270, 170, 200, 16);
   Label7 = Big(this, QStringLiteral("Label7"), 360, 162, 100, 11);
   Label8 = Big(this, QStringLiteral("Label8"), 270, 200, 340, 16);
@@ -127,58 +153,100 @@ void TForm21::LayOutFirst() {
   Label4->setVisible(power);
   const double unit = UnitsPerParsec(Unit());
   if (c == mcAbsolute) {
-    Label3->setText(px ? kBlankMp : kBlankM);
+    SetFormula(Label3, px ? kBlankMp : kBlankM);
     Edit1->setText(FloatToText(m));
     Edit2->setText(FloatToText(px ? p : D * unit));
   } else if (c == mcApparent) {
-    Label3->setText(px ? kBlankmp : kBlankm);
+    SetFormula(Label3, px ? kBlankmp : kBlankm);
     Edit1->setText(FloatToText(M));
     Edit2->setText(FloatToText(px ? p : D * unit));
   } else if (px) {
     Label2->setText(QStringLiteral("0,2 (M — m) — 1"));
-    Label3->setText(kBlankP);
-    Label4->setText(QStringLiteral("0,2 (                                          —                                          ) — 1"));
+    SetFormula(Label3, kBlankP);
+    SetFormula(Label4, QStringLiteral("0,2 (                                          —                                          ) — 1"));
     Edit1->setText(FloatToText(M));
     Edit2->setText(FloatToText(m));
   } else {
     Label2->setText(QStringLiteral("1 + 0,2 (m — M)"));
-    Label3->setText(kBlankD);
-    Label4->setText(QStringLiteral("1 + 0,2 (                                          —                                          )"));
+    SetFormula(Label3, kBlankD);
+    SetFormula(Label4, QStringLiteral("1 + 0,2 (                                          —                                          )"));
     Edit1->setText(FloatToText(m));
     Edit2->setText(FloatToText(M));
   }
-  // The edits go into the blanks of the second copy of the formula, as this
-  // font draws them; the result after its "=".
-  const int top = power ? 112 : 120;
-  Label4->move(power && px ? 61 : 64, Label4->y());
-  const QList<QPair<int, int>> runs = BlankRuns(power ? Label4 : Label3);
-  if (runs.size() >= 2) {
-    SetInto(Edit1, runs[0], top);
-    SetInto(Edit2, runs[1], top);
+  // The fields stand in the formula's gaps (in the exponent for the
+  // distance), the result after its "="; an exponent sits above its line,
+  // after the base's text, each line below the one above it.
+  Label1->resize(Label1->sizeHint().width(), Label1->height());
+  Label2->setGeometry(Label1->x() + Label1->width(), 80, Label2->sizeHint().width(), Label2->height());
+  Label1->move(Label1->x(), Label2->y() + Label2->height());
+  const int lineTop = Label1->y() + Label1->height() + 1;
+  if (power) {
+    // The exponent's row with the fields, then the base line under it.
+    const int fieldTop = lineTop;
+    Label3->move(8, fieldTop + Edit1->height() + 1);
+    const int right = LayOutFormula(Label3, {}, 0);
+    Label4->setGeometry(right - 4, fieldTop + (Edit1->height() - Label4->height()) / 2, Label4->width(),
+                        Label4->height());
+    const int end = LayOutFormula(Label4, {Edit1, Edit2}, fieldTop);
+    // The result after the "=" of the base line, beyond the exponent.
+    int resultLeft = end;
+    if (QLabel* equals = findChild<QLabel*>(QStringLiteral("Label3_1"), Qt::FindDirectChildrenOnly)) {
+      equals->move(std::max(equals->x(), end), equals->y());
+      resultLeft = equals->x() + equals->width() + 4;
+    }
+    Edit3->move(resultLeft, Label3->y() + (Label3->height() - Edit3->height()) / 2);
+  } else {
+    for (qsizetype i = 1; i < 4; ++i)
+      if (QLabel* l = findChild<QLabel*>(QStringLiteral("Label4_%1").arg(i), Qt::FindDirectChildrenOnly)) l->hide();
+    const int fieldTop = lineTop + 8;
+    Label3->move(8, fieldTop + (Edit1->height() - Label3->height()) / 2);
+    LayOutFormula(Label3, {Edit1, Edit2, Edit3}, fieldTop);
   }
-  const QFontMetrics fm(Label3->font());
-  const int afterEquals = Label3->x() + fm.horizontalAdvance(Label3->text()) + 6;
-  Edit3->setGeometry(afterEquals, top, std::max(80, width() - afterEquals - 8), Edit3->height());
+  Label5->setGeometry(8, std::max(150, Label3->y() + Label3->height() + 1), Label5->sizeHint().width(),
+                      Label5->sizeHint().height());
 }
 
 void TForm21::LayOutLuminosity() {
+  // Each line under the one above it, an exponent above its line after the
+  // base's text, the fields and the result after their pieces.
   if (LuminosityChoice() == lcLuminosity) {
     Label6->setText(LuminosityFormula(lcLuminosity));
+    Label6->resize(Label6->sizeHint().width(), Label6->height());
     Label7->setText(QStringLiteral("5 — M"));
     Label7->setVisible(true);
-    Label8->setText(QStringLiteral("L = 2,512                             ="));
+    Label7->setGeometry(Label6->x() + Label6->width(), 166, Label7->sizeHint().width(), Label7->height());
+    Label6->move(Label6->x(), Label7->y() + Label7->height());
+    SetFormula(Label8, QStringLiteral("L = 2,512                             ="));
+    Label8->resize(Label8->sizeHint().width(), Label8->height());
     Label9->setText(QStringLiteral("5 —"));
     Label9->setVisible(true);
-    SetInto(Edit4, BlankRuns(Label8).value(0, {334, 434}), 190);
-    Edit5->move(Label8->x() + QFontMetrics(Label8->font()).horizontalAdvance(Label8->text()) + 6, 198);
+    const int fieldTop = Label6->y() + Label6->height() + 1;
+    Label9->setGeometry(Label8->x() + Label8->width(), fieldTop + (Edit4->height() - Label9->height()) / 2,
+                        Label9->sizeHint().width(), Label9->height());
+    Edit4->move(Label9->x() + Label9->width() + 4, fieldTop);
+    Label8->move(Label8->x(), fieldTop + Edit4->height() + 1);
+    LayOutFormula(Label8, {}, 0);
+    QLabel* equals = findChild<QLabel*>(QStringLiteral("Label8_1"), Qt::FindDirectChildrenOnly);
+    if (equals) equals->move(Edit4->x() + Edit4->width() + 4, Label8->y());
+    Edit5->move((equals ? equals->x() + equals->width() : Edit4->x() + Edit4->width()) + 4,
+                Label8->y() + (Label8->height() - Edit5->height()) / 2);
   } else {
     Label6->setText(LuminosityFormula(lcAbsolute));
+    Label6->resize(Label6->sizeHint().width(), Label6->height());
     Label7->setVisible(false);
-    Label8->setText(QStringLiteral("M = 5 — 2,5 lg                          ="));
     Label9->setVisible(false);
-    SetInto(Edit4, BlankRuns(Label8).value(0, {350, 450}), 198);
-    Edit5->move(Label8->x() + QFontMetrics(Label8->font()).horizontalAdvance(Label8->text()) + 6, 198);
+    Label6->move(Label6->x(), 180);
+    SetFormula(Label8, QStringLiteral("M = 5 — 2,5 lg                          ="));
+    const int fieldTop = Label6->y() + Label6->height() + 8;
+    Label8->move(Label8->x(), fieldTop + (Edit4->height() - Label8->height()) / 2);
+    LayOutFormula(Label8, {Edit4, Edit5}, fieldTop);
   }
+  // The button and the notes below the formulas.
+  int below = 232;
+  for (const QWidget* w : std::initializer_list<const QWidget*>{Label8, Edit4, Edit5, RadioGroup3->buttons().first()->parentWidget()})
+    below = std::max(below, w->y() + w->height() + 6);
+  Button1->move(Button1->x(), below);
+  Label10->move(Label10->x(), below);
 }
 
 void TForm21::RadioGroup1Click() {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 
 #include "calculators/calculator_controls.h"
 #include "calculators/refraction_calculator.h"
@@ -48,15 +49,18 @@ TForm16::TForm16(QWidget* parent) : QDialog(parent) {
   Edit1 = PlaceEdit(this, QStringLiteral("Edit1"), QStringLiteral("10"), 92, 6, 50);
   PlaceLabel(this, QStringLiteral("Label9"), QStringLiteral("°C"), 146, 10, 20);
   PlaceLabel(this, QStringLiteral("Label2"), QStringLiteral("Атмосферное давление:"), 180, 10, 140);
-  RadioButton1 = new QRadioButton(QStringLiteral("                    мм. рт. ст."), this);
+  // Each pressure field with its unit after it; choosing the unit chooses
+  // the field.
+  Edit2 = PlaceEdit(this, QStringLiteral("Edit2"), QStringLiteral("760"), 324, 6, 64);
+  RadioButton1 = new QRadioButton(QStringLiteral("мм. рт. ст."), this);
   RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton1->setGeometry(320, 8, 180, 18);
+  RadioButton1->setGeometry(392, 8, RadioButton1->sizeHint().width(), 18);
   RadioButton1->setChecked(true);
-  Edit2 = PlaceEdit(this, QStringLiteral("Edit2"), QStringLiteral("760"), 340, 6, 64);
-  RadioButton2 = new QRadioButton(QStringLiteral("                    мбар (гПа)"), this);
+  Edit3 = PlaceEdit(this, QStringLiteral("Edit3"), QStringLiteral("1013,2"), RadioButton1->x() + RadioButton1->width() + 16,
+                    6, 64);
+  RadioButton2 = new QRadioButton(QStringLiteral("мбар (гПа)"), this);
   RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-  RadioButton2->setGeometry(510, 8, 180, 18);
-  Edit3 = PlaceEdit(this, QStringLiteral("Edit3"), QStringLiteral("1013,2"), 530, 6, 64);
+  RadioButton2->setGeometry(Edit3->x() + Edit3->width() + 4, 8, RadioButton2->sizeHint().width(), 18);
   PlaceLabel(this, QStringLiteral("Label3"), kAltitudeName, 8, 40, 170);
   MaskEdit1 = PlaceEdit(this, QStringLiteral("MaskEdit1"), QString(), 180, 36, 110);
   MaskEdit1->setInputMask(QtInputMask(AngleEditMask(QChar(0x00B0), -90, 90, 2)));
@@ -75,9 +79,17 @@ TForm16::TForm16(QWidget* parent) : QDialog(parent) {
               {"Label12", "Истинная высота объекта:", true, 126},
               {"Label13", "Поправка за рефракцию:", false, 146}};
   QLabel** values[] = {&Label5, &Label6, &Label7, &Label8};
+  // The value lines begin after the widest heading.
+  QLabel* headings[4];
+  int valueLeft = 186;
   for (int i = 0; i < 4; ++i) {
-    Heading(this, QString::fromLatin1(rows[i].name), QString::fromUtf8(rows[i].text), 8, rows[i].top, rows[i].red);
-    *values[i] = PlaceLabel(this, QStringLiteral("Label%1").arg(5 + i), QString(), 186, rows[i].top, 680);
+    headings[i] =
+        Heading(this, QString::fromLatin1(rows[i].name), QString::fromUtf8(rows[i].text), 8, rows[i].top, rows[i].red);
+    headings[i]->resize(headings[i]->sizeHint().width(), headings[i]->height());
+    valueLeft = std::max(valueLeft, headings[i]->x() + headings[i]->width() + 6);
+  }
+  for (int i = 0; i < 4; ++i) {
+    *values[i] = PlaceLabel(this, QStringLiteral("Label%1").arg(5 + i), QString(), valueLeft, rows[i].top, 680);
     UseValueFont(*values[i], Qt::blue);
   }
 

@@ -21,6 +21,7 @@
 #include "common/settings_store.h"
 #include "common/text_numbers.h"
 #include "dialogs/message_dialog.h"
+#include "layout_check/fit_to_text.h"
 
 namespace {
 
@@ -151,6 +152,8 @@ TConstellationEditor::TConstellationEditor(TStringList& lines, QString fileName,
   m_label = new TCoordinatePairFields(MaskEdit1, MaskEdit2);
   m_boundaryPair = new TCoordinatePairFields(MaskEdit3, MaskEdit4);
   m_figurePair = new TCoordinatePairFields(MaskEdit5, MaskEdit6);
+  // Room for every text, now and whenever one changes.
+  KeepFittedToText(this);
 }
 
 TConstellationEditor::~TConstellationEditor() {

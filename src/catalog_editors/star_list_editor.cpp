@@ -19,6 +19,7 @@
 #include "common/settings_store.h"
 #include "common/text_numbers.h"
 #include "dialogs/message_dialog.h"
+#include "layout_check/fit_to_text.h"
 
 namespace {
 
@@ -108,6 +109,8 @@ TStarListEditor::TStarListEditor(TStringList& starLines, QString fileName, const
   StatusBar1->addWidget(m_statusPanel, 1);
 
   m_coordinates = new TCoordinatePairFields(MaskEdit1, MaskEdit2);
+  // Room for every text, now and whenever one changes.
+  KeepFittedToText(this);
 }
 
 TStarListEditor::~TStarListEditor() { delete m_coordinates; }

@@ -123,6 +123,32 @@ QString PolynomialFormula(const std::vector<double>& coef) {
   return text;
 }
 
+QStringList FormulaLines(const QString& formula, int width, const std::function<int(const QString&)>& textWidth) {
+  // The terms, each with the sign before it.
+  QStringList terms;
+  qsizetype start = 0;
+  for (qsizetype i = 1; i + 2 < formula.size(); ++i) {
+    if (formula[i] == u' ' && (formula[i + 1] == u'+' || formula[i + 1] == u'–') && formula[i + 2] == u' ') {
+      terms << formula.mid(start, i - start);
+      start = i + 1;
+    }
+  }
+  terms << formula.mid(start);
+  QStringList lines;
+  QString line;
+  for (const QString& term : terms) {
+    const QString joined = line.isEmpty() ? term : line + u' ' + term;
+    if (!line.isEmpty() && textWidth(joined) > width) {
+      lines << line;
+      line = term;
+    } else {
+      line = joined;
+    }
+  }
+  if (!line.isEmpty()) lines << line;
+  return lines;
+}
+
 bool FitDeltaTView(const TDeltaTRows& rows, int w, int h, TDeltaTView& view) {
   if (rows.years.empty()) return false;
   view.Year1 = rows.years.front();

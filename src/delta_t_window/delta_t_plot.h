@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // The rows of the ΔT table that read as numbers.  A line holds the year in
@@ -34,6 +35,11 @@ double PolynomialAt(const std::vector<double>& coef, double x);
 // format, "– " before a negative constant and " – " between terms before a
 // negative coefficient; "y = 0" with no coefficients.
 QString PolynomialFormula(const std::vector<double>& coef);
+
+// The formula broken into lines no wider than `width` (as `textWidth`
+// measures them), only before a term's sign (" + ", " – "), so that every
+// term stays whole; a term wider than the width has a line of its own.
+QStringList FormulaLines(const QString& formula, int width, const std::function<int(const QString&)>& textWidth);
 
 // Where the picture puts things: the year 2000 at column X0, ΔT = 0 at row Y0,
 // Sx pixels per 100 years, Sy pixels per 20 s.  Year1 and Year2 are the first

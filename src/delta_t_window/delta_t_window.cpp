@@ -216,11 +216,24 @@ void TDeltaTWindow::paintEvent(QPaintEvent*) {
   }
   p.setRenderHint(QPainter::Antialiasing, false);
 
-  p.setPen(QColor(0, 160, 0));
+  // The fit's formula over the graph, broken before its terms into lines as
+  // wide as the window leaves, on a box that keeps the axes' labels from
+  // running through it.
   QFont formulaFont = font;
   formulaFont.setBold(true);
   p.setFont(formulaFont);
-  p.drawText(QPointF(75, 2 + QFontMetrics(formulaFont).ascent()), Formula());
+  const QFontMetrics ffm(formulaFont);
+  const int left = 75;
+  const QStringList lines =
+      FormulaLines(Formula(), std::max(100, w - left - 8), [&ffm](const QString& t) { return ffm.horizontalAdvance(t); });
+  int boxWidth = 0;
+  for (const QString& line : lines) boxWidth = std::max(boxWidth, ffm.horizontalAdvance(line));
+  QColor box = palette().color(QPalette::Base);
+  box.setAlpha(225);
+  p.fillRect(QRect(left - 3, 1, boxWidth + 6, static_cast<int>(lines.size()) * ffm.height() + 3), box);
+  p.setPen(QColor(0, 160, 0));
+  for (qsizetype i = 0; i < lines.size(); ++i)
+    p.drawText(QPointF(left, 2 + ffm.ascent() + static_cast<double>(i) * ffm.height()), lines[i]);
 }
 
 void TDeltaTWindow::mousePressEvent(QMouseEvent* event) {

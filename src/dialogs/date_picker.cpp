@@ -18,6 +18,7 @@
 #include "common/text_formats.h"
 #include "dialogs/edit_mask.h"
 #include "dialogs/message_dialog.h"
+#include "layout_check/fit_to_text.h"
 
 namespace {
 
@@ -253,6 +254,8 @@ TDatePicker::TDatePicker(int year, int month, int day, double dayFraction, bool 
   resize(kClientWidth, y + 6 + 25 + 8);
   setMinimumSize(size());
   Redraw();
+  // Room for every text, now and whenever one changes.
+  KeepFittedToText(this);
 }
 
 void TDatePicker::StepYears(int years) {

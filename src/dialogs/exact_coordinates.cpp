@@ -13,6 +13,7 @@
 #include "common/text_numbers.h"
 #include "dialogs/edit_mask.h"
 #include "dialogs/form_n.h"
+#include "layout_check/fit_to_text.h"
 
 namespace {
 
@@ -107,7 +108,10 @@ bool ExactCoordinates(TFormCoordinate& c) {
 
   bool radiansEditedLast = false;
   auto refreshLabels = [&] {
-    for (int i = 0; i < 2; ++i) labels[i]->setText(axes[i].Text(ReadReal(radians[i]->text()), decimals));
+    // With the comma of the masked fields.
+    for (int i = 0; i < 2; ++i)
+      labels[i]->setText(
+          axes[i].Text(ReadReal(radians[i]->text()), decimals).replace(ReaderDecimalSeparator(), u','));
   };
   for (int i = 0; i < 2; ++i) {
     QObject::connect(masks[i], &QLineEdit::textEdited, &form, [&] {
@@ -135,6 +139,7 @@ bool ExactCoordinates(TFormCoordinate& c) {
   QObject::connect(cancel, &QPushButton::clicked, &form, [&form] { form.reject(); });
 
   masks[0]->setFocus();
+  KeepFittedToText(&form);
   form.ShowModalCentred();
   if (!form.ResultBool) return false;
   c.AlfaStr = radians[0]->text();

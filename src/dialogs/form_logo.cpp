@@ -7,7 +7,10 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "dialogs/form_n.h"
+#include "layout_check/layout_check.h"
 
 const QString LogoBuiltInCredit = QStringLiteral("© Разработчики программы Nocturnia");
 
@@ -47,6 +50,8 @@ TFormLogo::TFormLogo(const QPixmap& picture, const QString& subAppTitle, const Q
   image->setObjectName(QStringLiteral("Image1"));
   image->setPixmap(picture);
   image->setGeometry(0, 0, W, H);
+  // The texts lie over the picture.
+  image->setProperty(kLayoutOverlayProperty, true);
   setFixedSize(W, H);
 
   // One text line: its style from the arrays where they reach the index, else
@@ -64,7 +69,7 @@ TFormLogo::TFormLogo(const QPixmap& picture, const QString& subAppTitle, const Q
     label->setPalette(palette);
     label->setAlignment(QtAlignment(index < lAlign.size() ? lAlign[index] : style.Align));
     label->setText(text);
-    const int height = QFontMetrics(font).height();
+    const int height = std::max(QFontMetrics(font).height(), label->sizeHint().height());
     const int top = index < lTop.size() ? lTop[index] : defaultTop(height);
     label->setGeometry(8, top, W - 16, height);
     return label;
@@ -105,6 +110,11 @@ TFormLogo::TFormLogo(const QPixmap& picture, const QString& subAppTitle, const Q
     const int statusTop = Label1->y();
     Label2 = addLine(llPercent, QStringLiteral("Label2"), QString(), {8, navy, laRight},
                      [statusTop](int) { return statusTop; });
+    // The percentage at the right end of the status line, the status text
+    // in the rest of it.
+    const int percentWidth = QFontMetrics(Label2->font()).horizontalAdvance(QStringLiteral("100,00%")) + 8;
+    Label1->resize(std::max(0, Label1->width() - percentWidth - 4), Label1->height());
+    Label2->setGeometry(W - 8 - percentWidth, Label2->y(), percentWidth, Label2->height());
     ProgressBar = new QProgressBar(this);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 100);

@@ -14,6 +14,7 @@
 #include "common/text_numbers.h"
 #include "dialogs/message_dialog.h"
 #include "observer_settings/geo_pair_fields.h"
+#include "layout_check/fit_to_text.h"
 
 TCityListWindow::TCityListWindow(TStringList& lines, const QString& fileName, double longitude, double latitude,
                                  double zone, QWidget* parent)
@@ -101,6 +102,8 @@ TCityListWindow::TCityListWindow(TStringList& lines, const QString& fileName, do
   m_file.SortAndWrite(false);
   ShowList();
   connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, [this] { RowSelected(); });
+  // Room for every text, now and whenever one changes.
+  KeepFittedToText(this);
 }
 
 TCityListWindow::~TCityListWindow() = default;

@@ -16,6 +16,7 @@
 #include "dialogs/message_dialog.h"
 #include "observer_settings/city_list_window.h"
 #include "observer_settings/geo_pair_fields.h"
+#include "layout_check/fit_to_text.h"
 
 namespace {
 
@@ -179,6 +180,8 @@ TObserverSettingsWindow::TObserverSettingsWindow(const TObserverSettings& values
   connect(Button101, &QPushButton::clicked, this, [this] { Button101Click(); });
   connect(Button102, &QPushButton::clicked, this, &QDialog::reject);
   resize(sizeHint().expandedTo(QSize(586, 340)));
+  // Room for every text, now and whenever one changes.
+  KeepFittedToText(this);
 }
 
 TObserverSettingsWindow::~TObserverSettingsWindow() = default;

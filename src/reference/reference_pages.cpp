@@ -208,6 +208,45 @@ QString ReferencePageHtml(const TReferenceTable& table, int body, const QString&
   return page;
 }
 
+QString WithImpliedTableRows(const QString& html) {
+  QString out;
+  out.reserve(html.size() + 256);
+  bool inRow = false;
+  qsizetype i = 0;
+  while (i < html.size()) {
+    if (html[i] != u'<') {
+      out += html[i++];
+      continue;
+    }
+    const qsizetype end = html.indexOf(u'>', i);
+    if (end < 0) {
+      out += html.mid(i);
+      break;
+    }
+    const QString tag = html.mid(i, end - i + 1);
+    const QString lower = tag.toLower();
+    const auto isTag = [&](const char* name) {
+      const QString open = QStringLiteral("<") + QLatin1String(name);
+      return lower.startsWith(open) && (lower.size() == open.size() || !lower.at(open.size()).isLetterOrNumber());
+    };
+    if (isTag("tr")) {
+      inRow = true;
+    } else if (isTag("/tr") || isTag("table") || isTag("/table")) {
+      inRow = false;
+    } else if (isTag("th") && !inRow) {
+      const qsizetype close = html.indexOf(QStringLiteral("</th>"), end, Qt::CaseInsensitive);
+      if (close >= 0) {
+        out += QStringLiteral("<tr>") + html.mid(i, close + 5 - i) + QStringLiteral("</tr>");
+        i = close + 5;
+        continue;
+      }
+    }
+    out += tag;
+    i = end + 1;
+  }
+  return out;
+}
+
 QString PhotoAddressPrompt(int body) {
   return QStringLiteral("Просто нажмите \"OK\"!\r\n\r\nЕсли хотите скачать другое фото планеты \"%1\", "
                         "введите Интернет-адрес JPG-файла:")

@@ -81,6 +81,12 @@ int NeighbourBody(int current, int step);
 QString ReferencePageHtml(const TReferenceTable& table, int body, const QString& photoPath,
                           const QString& articleAddress);
 
+// The page as an HTML view shows it: each heading cell that stands in the
+// table without a row of its own (<th> right after a row or the table's
+// start) is put in one, as an HTML parser does, so that the rich-text view
+// keeps every row in the one table and its two columns line up.
+QString WithImpliedTableRows(const QString& html);
+
 // The questions and messages of the photograph download.
 QString PhotoAddressPrompt(int body);
 QString PhotoDownloadFailedText(const QString& address);

@@ -20,6 +20,7 @@
 #include "dialogs/message_dialog.h"
 #include "reference/photo_download.h"
 #include "reference/reference_pages.h"
+#include "layout_check/fit_to_text.h"
 
 namespace {
 
@@ -97,6 +98,8 @@ TForm23::TForm23(QWidget* parent)
   WebBrowser1->clear();
   FillBodyCombo(ComboBox1, QString(), 4, false);
   ShowPage();
+  // Room for every text, now and whenever one changes.
+  KeepFittedToText(this);
 }
 
 int TForm23::ChosenBody() const { return NeighbourBody(ComboBox1->currentIndex(), 0); }
@@ -126,7 +129,7 @@ void TForm23::ShowPage() {
   // loads the file again.
   WebBrowser1->clear();
   static_cast<TPageView*>(WebBrowser1)->PhotoPath = hasPhoto ? photo : QString();
-  WebBrowser1->setHtml(m_pageHtml);
+  WebBrowser1->setHtml(WithImpliedTableRows(m_pageHtml));
 }
 
 void TForm23::SpeedButton1Click() {

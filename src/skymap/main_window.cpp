@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <numbers>
@@ -51,6 +52,7 @@
 #include "skymap/sources_page.h"
 #include "theories/service/compute_object_coordinates.h"
 #include "updater/update_window.h"
+#include "layout_check/layout_check.h"
 
 namespace {
 
@@ -306,6 +308,7 @@ void TForm1::FormCreate() {
   for (int n = 0; n < kMarkerCount; ++n) {
     m_markers[n] = new TImagePlanet(m_client);
     m_markers[n]->setObjectName(QStringLiteral("ImagePlanet%1").arg(n));
+    m_markers[n]->setProperty(kLayoutOverlayProperty, true);
     m_markers[n]->Caption = MarkerCaption(n);
     m_markers[n]->OnHover = [this](const QString& caption) { setStatusText(9, caption); };
     TImagePlanet* marker = m_markers[n];
@@ -469,17 +472,62 @@ void TForm1::CreateStatusBar() {
   QFont small = bar->font();
   small.setPixelSize(11);
   bar->setFont(small);
+  // The panels sit in one row while the bar is wide enough for their texts
+  // and in two below that (ArrangeStatusPanels).
+  m_panelHolder = new QWidget(bar);
+  m_panelHolder->setObjectName(QStringLiteral("StatusPanels"));
+  auto* rows = new QVBoxLayout(m_panelHolder);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(1);
+  for (QHBoxLayout*& row : m_panelRows) {
+    row = new QHBoxLayout;
+    row->setSpacing(2);
+    rows->addLayout(row);
+  }
   for (int i = 0; i < 11; ++i) {
-    m_panels[i] = new QLabel(bar);
+    m_panels[i] = new QLabel(m_panelHolder);
     m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     m_panels[i]->setFrameShape(QFrame::Panel);
     m_panels[i]->setFrameShadow(QFrame::Sunken);
     if (i < 9) m_panels[i]->setFixedWidth(StatusPanelWidth(i));
     if (i == 10) m_panels[i]->setFixedWidth(50);
-    bar->addWidget(m_panels[i], i == 9 ? 1 : 0);
   }
+  // The hover and message panel takes what is left; its texts do not widen
+  // the bar.
+  m_panels[9]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  m_panels[9]->setMinimumWidth(0);
+  bar->addWidget(m_panelHolder, 1);
+  ArrangeStatusPanels();
 }
 
+void TForm1::ArrangeStatusPanels() {
+  if (!m_panelHolder) return;
+  // The room of the bar's row (the bar keeps a few pixels at its ends).
+  const int room = std::max(0, statusBar()->width() - 12);
+  int used = 0, firstRowCount = 0;
+  for (int i = 0; i < 9; ++i) {
+    const int w = m_panels[i]->width() + (i > 0 ? 2 : 0);
+    if (used + w > room) break;
+    used += w;
+    ++firstRowCount;
+  }
+  // On one row only if the fixed panels and the last one fit with some room
+  // for the message panel.
+  const bool oneRow = firstRowCount == 9 && used + 2 + m_panels[10]->width() + 2 + 60 <= room;
+  if (!oneRow && firstRowCount == 9) firstRowCount = 8;
+  const int split = oneRow ? 11 : firstRowCount;
+  if (split == m_panelSplit) return;
+  m_panelSplit = split;
+  for (QHBoxLayout* row : m_panelRows)
+    while (row->count() > 0) delete row->takeAt(0);
+  for (int i = 0; i < 11; ++i) {
+    const bool lateInRow = i == 9 || i == 10;
+    QHBoxLayout* row = (i < split || (oneRow && lateInRow)) ? m_panelRows[0] : m_panelRows[1];
+    row->addWidget(m_panels[i], i == 9 ? 1 : 0);
+  }
+  if (!oneRow) m_panelRows[0]->addStretch(1);
+  m_panelHolder->updateGeometry();
+}
 int TForm1::StatusPanelWidth(int panel) const {
   // At least the design's width; wider when the font at hand needs it for
   // the panel's widest text (the label's own size hint counts its frame and
@@ -601,6 +649,7 @@ void TForm1::moveEvent(QMoveEvent* event) {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  ArrangeStatusPanels();
   if (StartedUp && !m_firstLayoutDone)
     FormResize();
   else if (m_firstLayoutDone)
@@ -609,9 +658,6 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::FormResize() {
   m_firstLayoutDone = true;
-  int fixed = 0;
-  for (int i = 0; i < 9; ++i) fixed += m_panels[i]->width();
-  m_panels[9]->setFixedWidth(std::max(0, statusBar()->width() - fixed - 55));
   if (ValidSystem(CoordinateSystem)) SelectCoordinateSystem(CoordinateSystem);
 }
 

@@ -9,6 +9,7 @@
 
 #include "skymap/sky_map.h"
 
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QAction;
@@ -169,6 +170,9 @@ class TForm1 : public QMainWindow {
   void LayoutBars();
   void FillStatusBar();
   int StatusPanelWidth(int panel) const;
+  // Puts the status panels in one row, or in two when the bar is narrower
+  // than their texts.
+  void ArrangeStatusPanels();
   void HandOffToUpdater();
   void Escape();
   void ResetKeys();
@@ -193,6 +197,9 @@ class TForm1 : public QMainWindow {
   QSize m_drawnSize;  // the map's size at the last Sphere()
   TImagePlanet* m_markers[kMarkerCount] = {};
   QLabel* m_panels[11] = {};
+  QWidget* m_panelHolder = nullptr;
+  QHBoxLayout* m_panelRows[2] = {};
+  int m_panelSplit = -1;  // panels before it on the first row
   QAction* m_systemActions[3] = {};
   int m_checkedSystem = -1;
   QAction* m_updateAction = nullptr;

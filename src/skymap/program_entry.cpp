@@ -189,8 +189,13 @@ void AddProgramOptions(QCommandLineParser& parser) {
                     QStringLiteral("Write the map of the stored settings into FILE (.png, .svg or .pdf) without a "
                                    "window, exit."),
                     QStringLiteral("FILE")});
-  parser.addOption({QStringLiteral("size"), QStringLiteral("The map's size for --export-map (default 1600x1200)."),
+  parser.addOption({QStringLiteral("size"),
+                    QStringLiteral("The map's size for --export-map (default 1600x1200); with --screenshot or "
+                                   "--layout-report and no --show, the main window's size."),
                     QStringLiteral("WIDTHxHEIGHT")});
+  parser.addOption({QStringLiteral("layout-report"),
+                    QStringLiteral("Print one line per clipped or overlapping widget of the window of --show (or of "
+                                   "the main window at 800, 1024 and 1366 px), exit 1 if there is any.")});
 }
 
 void UseUsualOffscreenScreen(const QString& folder) {
@@ -330,8 +335,17 @@ int HandleCommandLineWithoutDisplay(int argc, char* argv[]) {
       return 2;
     }
   }
-  if (parser.isSet(QStringLiteral("size")) && !parser.isSet(QStringLiteral("export-map"))) {
-    std::fputs("nocturnia: --size goes with --export-map.\n", stderr);
+  if (parser.isSet(QStringLiteral("size")) && !parser.isSet(QStringLiteral("export-map")) &&
+      ((!parser.isSet(QStringLiteral("screenshot")) && !parser.isSet(QStringLiteral("layout-report"))) ||
+       parser.isSet(QStringLiteral("show")))) {
+    std::fputs("nocturnia: --size goes with --export-map, or with --screenshot or --layout-report of the main "
+               "window.\n", stderr);
+    return 2;
+  }
+  if (parser.isSet(QStringLiteral("size")) && !parser.isSet(QStringLiteral("export-map")) &&
+      ParseMapSize(parser.value(QStringLiteral("size"))).isEmpty()) {
+    std::fprintf(stderr, "nocturnia: --size: \"%s\" is not WIDTHxHEIGHT (16..20000 each).\n",
+                 parser.value(QStringLiteral("size")).toLocal8Bit().constData());
     return 2;
   }
   if (parser.isSet(QStringLiteral("export-map"))) {
@@ -462,6 +476,27 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
     std::fprintf(stderr, "no window is named \"%s\"\n", qPrintable(options.showName));
     return 2;
   }
+  const QSize mainSize = options.mainSize.isEmpty() ? QSize() : ParseMapSize(options.mainSize);
+  if (options.layoutReport) {
+    int exitCode = 0;
+    QTimer::singleShot(200, &form, [&] {
+      form.Sphere();
+      QStringList lines;
+      if (target) {
+        lines = ShowTargetLayoutReport(form, *target);
+      } else if (mainSize.isValid()) {
+        lines = MainWindowLayoutReport(form, mainSize.width());
+      } else {
+        for (int width : kCheckedMainWidths) lines << MainWindowLayoutReport(form, width);
+      }
+      for (const QString& line : lines) std::printf("%s\n", line.toUtf8().constData());
+      std::fflush(stdout);
+      exitCode = lines.isEmpty() ? 0 : 1;
+      app.exit(exitCode);
+    });
+    app.exec();
+    return g_quitRequested ? 1 : exitCode;
+  }
   if (!options.screenshotFile.isEmpty()) {
     // A steady text cursor: the picture must not depend on the moment of a blink.
     QApplication::setCursorFlashTime(0);
@@ -474,6 +509,11 @@ int RunProgram(QApplication& app, const TProgramOptions& options) {
       if (target) {
         exitCode = ShowTarget(form, *target, options.screenshotFile);
       } else {
+        if (mainSize.isValid()) {
+          form.setFixedSize(mainSize);
+          for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+          form.Sphere();
+        }
         const QString error = SaveShotPng(form.grab(), options.screenshotFile);
         if (!error.isEmpty()) {
           std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(options.screenshotFile), qPrintable(error));

@@ -21,6 +21,13 @@ struct TProgramOptions {
   // stored settings into this file (.png, .svg, .pdf) at mapSize and quit.
   QString exportMapFile;
   QString mapSize;  // "WIDTHxHEIGHT"; empty for the default size
+  // When set: print the layout check of the window of showName (or of the
+  // main window at each checked width, or at the width of mainSize) and quit
+  // with 1 if a widget is clipped or covered, 0 otherwise.
+  bool layoutReport = false;
+  // With screenshotFile or layoutReport and no showName: the main window's
+  // size ("WIDTHxHEIGHT"); empty for the size of the work area.
+  QString mainSize;
   // Least showing time of the start-up window, ms.
   int splashLeastMs = 3000;
   // With screenshotFile: the longest wait, ms.  A message box still waiting

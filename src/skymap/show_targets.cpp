@@ -9,6 +9,15 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QAbstractTextDocumentLayout>
 #include <QTimer>
 
 #include <cstdio>
@@ -26,6 +35,7 @@
 #include "calculations/report_objects.h"
 #include "calculators/calculator_windows.h"
 #include "common/form_coordinate.h"
+#include "common/text_numbers.h"
 #include "dialogs/choose_path.h"
 #include "dialogs/exact_coordinates.h"
 #include "dialogs/form_logo.h"
@@ -33,13 +43,16 @@
 #include "dialogs/message_dialog.h"
 #include "dialogs/startup_logo.h"
 #include "dialogs/system_message.h"
+#include "layout_check/layout_check.h"
 #include "skymap/catalogue_editor_windows.h"
 #include "skymap/main_window.h"
 #include "skymap/map_export.h"
 #include "skymap/sky_path.h"
 #include "notepad/notepad_window.h"
+#include "reference/reference_window.h"
 #include "skymap/observer_settings_opener.h"
 #include "skymap/skymap_state.h"
+#include "delta_t_window/delta_t_window.h"
 #include "theory_settings_window/theory_settings_window.h"
 #include "updater/update_window.h"
 
@@ -69,8 +82,9 @@ TFormCoordinate StarCoordinate() {
   TFormCoordinate c;
   c.AlfaName = QStringLiteral("Прямое восхождение:");
   c.BetaName = QStringLiteral("Склонение:");
-  c.AlfaStr = QStringLiteral("06h45m08.92s");
-  c.BetaStr = QStringLiteral("-16°42'58.0\"");
+  // Sirius, 06h45m08.92s -16°42'58.0", in radians as the editors keep it.
+  c.AlfaStr = FloatToText(1.7677943);
+  c.BetaStr = FloatToText(-0.29175102);
   return c;
 }
 
@@ -100,6 +114,42 @@ QWidget* MarsPath2025(TForm1& main) {
   return label;
 }
 
+// The theory settings of VSOP87 in the middle of a download: the progress
+// line of a file, its bar and the interrupt button (no server is asked).
+QWidget* TheoryDownloadShown(TForm1& main) {
+  auto* w = new TForm11(&main);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->slLoad(TFileTheory::Vsop87);
+  for (QWidget* c : std::initializer_list<QWidget*>{w->Label4, w->Label5, w->TrackBar1}) c->hide();
+  for (QWidget* c : std::initializer_list<QWidget*>{w->ProgressLabel, w->ProgressBar1, w->CancelButton}) c->show();
+  w->ProgressBar1->setRange(0, 50);
+  w->ProgressBar1->setValue(35);
+  w->ProgressLabel->setText(QStringLiteral("Файл 36 из 50: VSOP87E.mer, 1 818,4 КБ из 2 401,5 КБ"));
+  w->show();
+  return w;
+}
+
+// The reference window on the Sun's page, scrolled to its table.
+QWidget* ReferenceTableShown(TForm1& main) {
+  auto* w = new TForm23(&main);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->ComboBox1->setCurrentIndex(0);
+  w->ShowPage();
+  w->show();
+  QPointer<TForm23> shown(w);
+  QTimer::singleShot(50, w, [shown] {
+    if (!shown) return;
+    QTextDocument* doc = shown->WebBrowser1->document();
+    for (QTextFrame* f : doc->rootFrame()->childFrames())
+      if (auto* table = qobject_cast<QTextTable*>(f)) {
+        const QRectF box = doc->documentLayout()->frameBoundingRect(table);
+        shown->WebBrowser1->verticalScrollBar()->setValue(static_cast<int>(box.top()));
+        break;
+      }
+  });
+  return w;
+}
+
 // One line per window: name, caption, how the program opens it.
 const std::vector<TShowTarget> kTargets = {
     {"calculations", "Вычисления", [](TForm1& main) { return Trigger(main, "N17"); }},
@@ -117,6 +167,8 @@ const std::vector<TShowTarget> kTargets = {
     {"sources", "Источники информации", [](TForm1& main) { return Trigger(main, "N34"); }},
     {"reference", "Справочная информация об объектах солнечной системы",
      [](TForm1& main) { return Trigger(main, "N33"); }},
+    {"reference-table", "Справочная информация: таблица характеристик (Солнце)",
+     [](TForm1& main) -> QWidget* { return ReferenceTableShown(main); }},
     {"coordinate-options", "Выбор параметров (координаты за период)",
      [](TForm1& main) -> QWidget* {
        TCalculationsHost host(main);
@@ -154,6 +206,8 @@ const std::vector<TShowTarget> kTargets = {
        Form11Show(at, false);
        return nullptr;
      }},
+    {"theory-download", "Основные настройки: скачивание файлов VSOP87",
+     [](TForm1& main) -> QWidget* { return TheoryDownloadShown(main); }},
     {"julian-days", "Юлианские дни",
      [](TForm1& main) -> QWidget* {
        CreateCalculatorWindow(QStringLiteral("julian-days"), &main)->exec();
@@ -187,6 +241,15 @@ const std::vector<TShowTarget> kTargets = {
     {"conversion", "Преобразование одних координат в другие",
      [](TForm1& main) -> QWidget* {
        CreateCalculatorWindow(QStringLiteral("conversion"), &main)->exec();
+       return nullptr;
+     }},
+    {"conversion-output", "Преобразование координат: новые данные выведены",
+     [](TForm1& main) -> QWidget* {
+       std::unique_ptr<QDialog> w = CreateCalculatorWindow(QStringLiteral("conversion"), &main);
+       QTimer::singleShot(0, w.get(), [window = w.get()] {
+         if (auto* b = window->findChild<QPushButton*>(QStringLiteral("Button3"))) b->click();
+       });
+       w->exec();
        return nullptr;
      }},
     {"kepler", "Законы Кеплера",
@@ -271,6 +334,11 @@ const std::vector<TShowTarget> kTargets = {
        return nullptr;
      }},
     {"delta-t", "Поправка времени dT = ET - UT", [](TForm1& main) -> QWidget* { ShowMapDeltaT(&main); return nullptr; }},
+    {"delta-t-6", "Поправка времени dT = ET - UT: полином 6-й степени",
+     [](TForm1& main) -> QWidget* {
+       ShowDeltaTWindow(DeltaTLines, DeltaTFileName, 6, [](int) {}, [] {}, &main);
+       return nullptr;
+     }},
     {"settings", "Настройки программы", [](TForm1& main) { return Trigger(main, "N2"); }},
     {"cities", "Список городов", [](TForm1& main) -> QWidget* { ShowMapCityList(&main); return nullptr; }},
     {"logo", "Заставка",
@@ -314,10 +382,19 @@ int ShowTarget(TForm1& main, const TShowTarget& target, const QString& pngFile) 
     }
     return 0;
   }
+  return ShowTargetThen(main, target, [&](QWidget* w) {
+    const QPixmap shot = w->grab();
+    const QString error = shot.isNull() ? QStringLiteral("пустой снимок") : SaveShotPng(shot, pngFile);
+    if (error.isEmpty()) return 0;
+    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(pngFile), qPrintable(error));
+    return 1;
+  });
+}
 
-  // A modal window runs its own loop inside the opener, so the picture is
-  // taken by a timer started before the window opens: it waits until the
-  // window is up and has been laid out, saves it and closes it.
+int ShowTargetThen(TForm1& main, const TShowTarget& target, const std::function<int(QWidget*)>& withWindow) {
+  // A modal window runs its own loop inside the opener, so the window is
+  // handed over by a timer started before the window opens: it waits until
+  // the window is up and has been laid out, and closes it afterwards.
   QPointer<QWidget> opened;
   bool done = false;
   int code = 1;
@@ -341,12 +418,7 @@ int ShowTarget(TForm1& main, const TShowTarget& target, const QString& pngFile) 
     if (++shownTicks < 4) return;
     poll.stop();
     done = true;
-    const QPixmap shot = w->grab();
-    const QString error = shot.isNull() ? QStringLiteral("пустой снимок") : SaveShotPng(shot, pngFile);
-    if (error.isEmpty())
-      code = 0;
-    else
-      std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(pngFile), qPrintable(error));
+    code = withWindow(w);
     if (auto* dialog = qobject_cast<QDialog*>(w))
       dialog->reject();
     else
@@ -375,4 +447,32 @@ const char* ScreenshotFormat(const QString& file) {
   if (name.endsWith(QStringLiteral(".png"))) return "PNG";
   if (name.endsWith(QStringLiteral(".jpg")) || name.endsWith(QStringLiteral(".jpeg"))) return "JPEG";
   return nullptr;
+}
+
+QStringList ShowTargetLayoutReport(TForm1& main, const TShowTarget& target) {
+  QStringList lines;
+  bool opened = false;
+  ShowTargetThen(main, target, [&](QWidget* w) {
+    opened = true;
+    lines = LayoutReportLines(CheckLayout(w));
+    return 0;
+  });
+  if (!opened) lines << QStringLiteral("the window did not open");
+  return lines;
+}
+
+QStringList MainWindowLayoutReport(TForm1& main, int width) {
+  const QSize kept = main.size();
+  const QSize keptMin = main.minimumSize(), keptMax = main.maximumSize();
+  main.setFixedSize(width, kept.height());
+  // Let the bars and the status bar follow the new size.
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  QStringList lines;
+  for (const QString& line : LayoutReportLines(CheckLayout(&main)))
+    lines << QStringLiteral("%1 px: %2").arg(width).arg(line);
+  main.setMinimumSize(keptMin);
+  main.setMaximumSize(keptMax);
+  main.resize(kept);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  return lines;
 }

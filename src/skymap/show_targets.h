@@ -18,7 +18,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QPixmap;
@@ -52,3 +54,22 @@ int ShowTarget(TForm1& main, const TShowTarget& target, const QString& pngFile);
 // Writes a picture as PNG through the program's file writer; the empty text
 // on success, else the reason.
 QString SaveShotPng(const QPixmap& shot, const QString& pngFile);
+
+// Opens the target over the main window and, once it is up and laid out,
+// hands it to `withWindow`, then closes it; returns what `withWindow`
+// returned, or 1 when the window did not open (with a message on stderr).
+int ShowTargetThen(TForm1& main, const TShowTarget& target, const std::function<int(QWidget*)>& withWindow);
+
+// The layout check (layout_check.h) of the target's window: one line per
+// clipped or overlapping widget.  A window that does not open gives a line
+// that says so.
+QStringList ShowTargetLayoutReport(TForm1& main, const TShowTarget& target);
+
+// The main window's widths the layout check tries: a small screen, a
+// 1366 x 768 laptop at 125 % (1093 px) rounded down to 1024, the laptop at
+// 100 %.
+inline constexpr int kCheckedMainWidths[] = {800, 1024, 1366};
+
+// The layout check of the main window at a width (its height kept), each
+// line beginning with the width; the window's size is restored afterwards.
+QStringList MainWindowLayoutReport(TForm1& main, int width);

@@ -26,6 +26,7 @@
 #include "dialogs/html_page.h"
 #include "dialogs/message_dialog.h"
 #include "theories/service/theory_slots.h"
+#include "layout_check/fit_to_text.h"
 
 namespace {
 
@@ -205,6 +206,8 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent) {
   RadioGroup3Items[0]->setChecked(true);
   RadioGroup3Click();
   slLoad(std::nullopt);
+  // Room for every text, now and whenever one changes.
+  KeepFittedToText(this);
 }
 
 int TForm11::PlanetItem() const {

@@ -11,6 +11,7 @@
 #include "common/list_files.h"
 #include "common/program_files.h"
 #include "dialogs/message_dialog.h"
+#include "layout_check/fit_to_text.h"
 
 namespace {
 
@@ -83,6 +84,8 @@ TFormUpdate::TFormUpdate(QWidget* parent, const TUpdaterOptions& options) : QDia
   m_updaterFolder->setCursorPosition(0);
   m_programFolder->setCursorPosition(0);
   resize(720, sizeHint().height());
+  // Room for every text, now and whenever one changes.
+  KeepFittedToText(this);
 }
 
 TUpdaterResult TFormUpdate::Download() {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 #include <memory>
 
@@ -14,7 +15,9 @@
 #include "catalogs/constellation_lines.h"
 #include "catalogs/write_failure.h"
 #include "common/settings_store.h"
+#include "common/list_files.h"
 #include "common/text_numbers.h"
+#include "layout_check/layout_check.h"
 #include "editor_test_support.h"
 
 namespace {
@@ -225,3 +228,22 @@ TEST(ConstellationEditorEmpty, TheMessagesOfNoSelection) {
 }
 
 }  // namespace
+
+// With the shipped catalogue and its last constellation chosen, every text
+// of the editor is whole: the status panel reads "… / 2822" to its end.
+TEST(ConstellationEditorLayout, TheLastConstellationOfTheShippedCatalogueShowsItsWholeStatus) {
+  TStringList shipped;
+  ASSERT_TRUE(LoadListFile(shipped, QStringLiteral(NOCTURNIA_SOURCE_DIR "/data/Созвездия.txt")));
+  TCatalogueFixture file{QStringLiteral("Созвездия.txt"), shipped};
+  std::unique_ptr<TConstellationEditor> editor{CreateConstellationEditor(file.lines, file.name, [] {})};
+  auto* list = editor->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+  ASSERT_NE(list, nullptr);
+  editor->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+  list->setCurrentRow(list->count() - 1);
+  QTest::qWait(20);
+  EXPECT_TRUE(editor->statusText(0).endsWith(QStringLiteral(" / %1").arg(shipped.size())))
+      << editor->statusText(0).toStdString();
+  const QStringList lines = LayoutReportLines(CheckLayout(editor.get()));
+  EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
+}

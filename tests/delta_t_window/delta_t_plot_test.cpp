@@ -224,3 +224,55 @@ TEST(DeltaTWindowTest, BadLinesAreReportedOnceAndDegreeIsStored) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TFormulaLinesCase {
+  const char* name;
+  int degree;
+  int width;  // in characters
+};
+
+void PrintTo(const TFormulaLinesCase& c, std::ostream* os) { *os << c.name; }
+
+class FormulaLinesOfAFit : public ::testing::TestWithParam<TFormulaLinesCase> {};
+
+// The lines, joined again, are the formula; each fits the width or is one
+// term; each after the first begins with a term's sign; no two neighbouring
+// lines could have been one.
+TEST_P(FormulaLinesOfAFit, KeepEveryTermWholeAndFitTheWidth) {
+  const TFormulaLinesCase& c = GetParam();
+  std::vector<double> coef;
+  for (int j = 0; j <= c.degree; ++j) coef.push_back((j % 2 ? -1 : 1) * 10368.8311547895 / std::pow(7.0, j));
+  const QString formula = PolynomialFormula(coef);
+  const auto chars = [](const QString& t) { return static_cast<int>(t.size()); };
+  const QStringList lines = FormulaLines(formula, c.width, chars);
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.join(u' '), formula);
+  const int terms = c.degree + 1;
+  int termsSeen = 0;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const int inLine = static_cast<int>(lines[i].count(QStringLiteral(" + ")) + lines[i].count(QStringLiteral(" – "))) + 1;
+    termsSeen += inLine;
+    EXPECT_TRUE(chars(lines[i]) <= c.width || inLine == 1) << lines[i].toStdString();
+    if (i > 0) {
+      EXPECT_TRUE(lines[i].startsWith(u"+ ") || lines[i].startsWith(u"– ")) << lines[i].toStdString();
+      EXPECT_GT(chars(lines[i - 1] + u' ' + lines[i].section(u' ', 0, 1)), c.width);
+    }
+  }
+  EXPECT_EQ(termsSeen, terms);
+  if (chars(formula) <= c.width) {
+    EXPECT_EQ(lines.size(), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fits, FormulaLinesOfAFit,
+                         ::testing::Values(TFormulaLinesCase{"Degree2Wide", 2, 400},
+                                           TFormulaLinesCase{"Degree3Narrow", 3, 60},
+                                           TFormulaLinesCase{"Degree6Narrow", 6, 60},
+                                           TFormulaLinesCase{"Degree6NarrowerThanATerm", 6, 10}),
+                         [](const ::testing::TestParamInfo<TFormulaLinesCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace

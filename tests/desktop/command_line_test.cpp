@@ -271,4 +271,28 @@ TEST(DesktopEntry, StartupWmClassIsTheWindowsClass) {
     if (line.startsWith(QStringLiteral("StartupWMClass="))) wmClass = line.mid(15).trimmed();
   EXPECT_EQ(wmClass, QCoreApplication::applicationName());
   EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.nocturnia.Nocturnia"));
+
+TEST(CommandLine, LayoutReportOfAWindowAndOfTheMainWindowAtASize) {
+  QTemporaryDir folder;
+  // Nothing cut or covered: no line, exit 0.
+  const TRun window = RunProgramProcess({QStringLiteral("--program-folder"), folder.path(), QStringLiteral("--show"),
+                                         QStringLiteral("geocentric"), QStringLiteral("--layout-report")},
+                                        true, 60000);
+  EXPECT_EQ(window.exitCode, 0) << window.out.toStdString() << window.err.toStdString();
+  EXPECT_TRUE(window.out.isEmpty()) << window.out.toStdString();
+  // The main window so narrow that the status panels cannot all be shown:
+  // one line per panel cut by the window's edge, exit 1.
+  const TRun narrow = RunProgramProcess({QStringLiteral("--program-folder"), folder.path(), QStringLiteral("--size"),
+                                         QStringLiteral("300x400"), QStringLiteral("--layout-report")},
+                                        true, 60000);
+  EXPECT_EQ(narrow.exitCode, 1) << narrow.err.toStdString();
+  const QStringList lines = narrow.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty());
+  for (const QString& line : lines) EXPECT_TRUE(line.startsWith(QStringLiteral("300 px: "))) << line.toStdString();
+  EXPECT_TRUE(narrow.out.contains(QStringLiteral("StatusPanel"))) << narrow.out.toStdString();
+  // A size goes with the main window only.
+  const TRun both = RunProgramProcess({QStringLiteral("--show"), QStringLiteral("scale"), QStringLiteral("--size"),
+                                       QStringLiteral("800x600"), QStringLiteral("--layout-report")},
+                                      false);
+  EXPECT_EQ(both.exitCode, 2);
 }

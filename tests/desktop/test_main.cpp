@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
   }
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+#ifdef NOCTURNIA_TEST_SCALE_FACTOR
+  // The same tests with every window drawn at this scale (200 %).
+  qputenv("QT_SCALE_FACTOR", NOCTURNIA_TEST_SCALE_FACTOR);
+#endif
   QApplication app(argc, argv);
   SetUpApplicationNames();
   QStandardPaths::setTestModeEnabled(true);

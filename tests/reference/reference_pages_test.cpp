@@ -6,6 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include "reference/photo_download.h"
 #include "reference/reference_pages.h"
@@ -267,3 +271,58 @@ TEST(ReferenceTable, ShippedPhotographsAreWholePictures) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text of a table cell as the rich-text view holds it.
+QString CellText(QTextTable* table, int row, int column) {
+  const QTextTableCell cell = table->cellAt(row, column);
+  QTextCursor c(cell.firstCursorPosition());
+  c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  return c.selectedText();
+}
+
+}  // namespace
+
+TEST(ReferencePageView, EveryHeadingHasARowOfItsOwnSoThatTheShippedPagesAreOneTwoColumnTable) {
+  for (int body = 0; body < 11; ++body) {
+    SCOPED_TRACE(body);
+    const QString page = ReferencePageHtml(ReferenceTable(), body, QString(), u"https://example.org/a"_s);
+    const QString shown = WithImpliedTableRows(page);
+    // Only rows are added: the page without them is the page.
+    QString back = shown;
+    back.replace(u"<tr><th"_s, u"<th"_s).replace(u"</th></tr>"_s, u"</th>"_s);
+    EXPECT_EQ(back, page);
+
+    QTextDocument doc;
+    doc.setHtml(shown);
+    QList<QTextTable*> tables;
+    for (QTextFrame* f : doc.rootFrame()->childFrames())
+      if (auto* t = qobject_cast<QTextTable*>(f)) tables << t;
+    ASSERT_EQ(tables.size(), 1);
+    QTextTable* table = tables[0];
+    EXPECT_EQ(table->columns(), 2);
+    // Each heading of the page is one row spanning both columns; each value
+    // row has its caption in the first column and its value in the second.
+    int headings = 0, values = 0;
+    for (int r = 0; r < table->rows(); ++r) {
+      const QTextTableCell first = table->cellAt(r, 0);
+      if (first.columnSpan() == 2) {
+        ++headings;
+        EXPECT_FALSE(CellText(table, r, 0).isEmpty()) << r;
+      } else {
+        ++values;
+        EXPECT_FALSE(CellText(table, r, 0).isEmpty()) << r;
+        EXPECT_FALSE(CellText(table, r, 1).isEmpty()) << r;
+      }
+    }
+    EXPECT_EQ(headings, static_cast<int>(page.count(u"<th "_s)));
+    EXPECT_EQ(values, static_cast<int>(page.count(u"<tr "_s)));
+  }
+}
+
+TEST(ReferencePageView, RowsAlreadyThereAreLeftAsTheyAre) {
+  const QString html = u"<table><tr><th>a</th></tr><th x=\"1\">b</th><tr><td>c</td></tr></table><th>d</th>"_s;
+  EXPECT_EQ(WithImpliedTableRows(html),
+            u"<table><tr><th>a</th></tr><tr><th x=\"1\">b</th></tr><tr><td>c</td></tr></table><tr><th>d</th></tr>"_s);
+}

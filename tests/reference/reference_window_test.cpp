@@ -58,7 +58,11 @@ TEST(Form23, ControlsAndTheEarthAtStart) {
   EXPECT_EQ(w.ComboBox1->maxVisibleItems(), 20);
   EXPECT_EQ(w.SpeedButton2->pos(), QPoint(198, 8));
   EXPECT_EQ(w.Button1->pos(), QPoint(237, 8));
-  EXPECT_EQ(w.Button2->geometry(), QRect(276, 8, 93, 25));
+  // At its place and at least as wide as designed; wider when the font needs
+  // it for the text.
+  EXPECT_EQ(w.Button2->pos(), QPoint(276, 8));
+  EXPECT_EQ(w.Button2->height(), 25);
+  EXPECT_GE(w.Button2->width(), 93);
   EXPECT_EQ(w.Button2->text(), u"Скачать фото"_s);
   EXPECT_EQ(w.WebBrowser1->geometry(), QRect(8, 39, 746, 529));
   QStringList items;
