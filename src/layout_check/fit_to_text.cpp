@@ -1,9 +1,10 @@
 #include "layout_check/fit_to_text.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QTimer>
@@ -172,7 +173,11 @@ void FitTree(QWidget* w) {
 void FitToText(QWidget* window) {
   if (!window) return;
   FitTree(window);
-  // Column headings as wide as their captions.
+  FitHeadingsToText(window);
+}
+
+void FitHeadingsToText(QWidget* window) {
+  if (!window) return;
   for (QHeaderView* header : window->findChildren<QHeaderView*>()) {
     if (header->orientation() != Qt::Horizontal) continue;
     for (int i = 0; i < header->count(); ++i) {
@@ -231,4 +236,31 @@ void KeepFittedToText(QWidget* window) {
   if (!window) return;
   FitToText(window);
   new TFitKeeper(window);
+}
+
+namespace {
+
+class TFileDialogHeadingFitter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->inherits("QFileDialog")) {
+      QWidget* dialog = static_cast<QWidget*>(watched);
+      FitHeadingsToText(dialog);
+      // The dialog sets its columns again once its list is filled.
+      QTimer::singleShot(0, dialog, [dialog] { FitHeadingsToText(dialog); });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+void InstallFileDialogHeadingFitter() {
+  static TFileDialogHeadingFitter* fitter = nullptr;
+  if (fitter != nullptr || qApp == nullptr) return;
+  fitter = new TFileDialogHeadingFitter(qApp);
+  qApp->installEventFilter(fitter);
 }

@@ -14,6 +14,16 @@ class QWidget;
 
 void FitToText(QWidget* window);
 
+// Only the column headings of the window's tables, each as wide as its
+// caption (a stretched last column is left to its table).
+void FitHeadingsToText(QWidget* window);
+
+// Qt's own file dialog sizes its list's columns for its English headings, so
+// the Russian ones ("Дата изменения") come out cut.  From this call on, every
+// file dialog of the program gets its headings fitted when it is shown.
+// Calling it again does nothing.
+void InstallFileDialogHeadingFitter();
+
 // Fits the window now, when it is shown, and again whenever one of its texts
 // changes (a label's size hint, a line edit's value), once per turn of the
 // event loop.

@@ -52,6 +52,7 @@
 #include "skymap/sources_page.h"
 #include "theories/service/compute_object_coordinates.h"
 #include "updater/update_window.h"
+#include "layout_check/fit_to_text.h"
 #include "layout_check/layout_check.h"
 
 namespace {
@@ -256,6 +257,9 @@ class TMapEscapeKey : public QObject {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   g_mainForm = this;
+  // Qt's file dialogs (save the map, the report, the notepad) with their
+  // Russian column headings whole.
+  InstallFileDialogHeadingFitter();
   setObjectName(QStringLiteral("Form1"));
   FormCreate();
   setFocusPolicy(Qt::StrongFocus);

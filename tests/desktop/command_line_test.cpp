@@ -271,6 +271,7 @@ TEST(DesktopEntry, StartupWmClassIsTheWindowsClass) {
     if (line.startsWith(QStringLiteral("StartupWMClass="))) wmClass = line.mid(15).trimmed();
   EXPECT_EQ(wmClass, QCoreApplication::applicationName());
   EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.nocturnia.Nocturnia"));
+}
 
 TEST(CommandLine, LayoutReportOfAWindowAndOfTheMainWindowAtASize) {
   QTemporaryDir folder;
