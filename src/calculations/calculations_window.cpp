@@ -447,13 +447,7 @@ TReportSink TForm7::Sink() {
 }
 
 TReportCommon TForm7::Common() const {
-  TReportCommon c;
-  c.Input = Input;
-  c.Options = AstroTr;
-  c.AutoDeltaT = CheckBox1->isChecked();
-  c.FixedDeltaT = ReadReal(Edit2->text());
-  c.WithWeekday = WithWeekday();
-  return c;
+  return {Input, AstroTr, CheckBox1->isChecked(), ReadReal(Edit2->text()), WithWeekday()};
 }
 
 void TForm7::RunReport(std::string_view key, const std::function<bool(TReportChoices&)>& choose) {

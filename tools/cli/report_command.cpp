@@ -397,12 +397,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     stopped = estimate > maxSeconds;
     return stopped ? 2 : 0;
   };
-  TReportCommon common;
-  common.Input = input;
-  common.Options = options;
-  common.AutoDeltaT = autoDeltaT;
-  common.FixedDeltaT = fixedDeltaT;
-  common.WithWeekday = weekday;
+  const TReportCommon common{input, options, autoDeltaT, fixedDeltaT, weekday};
   TReportChoices choices;
   if (report.Objects) {
     const QStringList stars = cli->Stars ? LoadCliStarLines(folder) : QStringList();
