@@ -75,6 +75,12 @@ void SetDateField(QLineEdit* edit, double jd) {
   edit->setText(text);
 }
 
+// The body of a name of the window's lists.
+bool BodyOfName(const QString& name, TReportObject& object) {
+  int planet = 0;
+  return BodyFromName(name.toStdString(), object.Body, planet);
+}
+
 }  // namespace
 
 class TForm7::TRunGuard {
@@ -518,12 +524,6 @@ void TForm7::N13Click() {
     Memo1->setPlainText(QStringLiteral("Не выбраны фазы Луны!"));
     return false;
   });
-}
-
-// The body of a name of the window's lists.
-static bool BodyOfName(const QString& name, TReportObject& object) {
-  int planet = 0;
-  return BodyFromName(name.toStdString(), object.Body, planet);
 }
 
 void TForm7::N14Click() {
