@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "calc_test_support.h"
 #include "calculations/configurations_report.h"
@@ -38,14 +39,12 @@ struct TKindCase {
   std::vector<TBody> bodies;
 };
 
+// The builder's input with the common fields, named one by one.
 template <class TInput>
 TInput Fields(const TReportCommon& c) {
   TInput in;
-  in.Input = c.Input;
-  in.Options = c.Options;
-  in.AutoDeltaT = c.AutoDeltaT;
-  in.FixedDeltaT = c.FixedDeltaT;
-  in.WithWeekday = c.WithWeekday;
+  std::tie(in.Input, in.Options, in.AutoDeltaT, in.FixedDeltaT, in.WithWeekday) =
+      std::tie(c.Input, c.Options, c.AutoDeltaT, c.FixedDeltaT, c.WithWeekday);
   return in;
 }
 
