@@ -3,8 +3,6 @@
 // once it is computed (markers only, and both layers anew).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "skymap/sky_path.h"
 #include "support/map_fixture.h"
 
@@ -91,12 +89,4 @@ BENCHMARK(BM_RedrawWithMoonYearPathHorizontal)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench_map::RunBenchmarks(argc, argv); }

@@ -3,8 +3,6 @@
 // full redraw of the horizontal map (every star through the horizon).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "skymap/sky_projection.h"
 #include "support/map_fixture.h"
 
@@ -72,13 +70,4 @@ BENCHMARK(BM_ProjectSphere);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Texts need the font database, which needs an application object.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench_map::RunBenchmarks(argc, argv); }

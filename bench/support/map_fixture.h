@@ -3,6 +3,9 @@
 // finished picture.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -81,5 +84,17 @@ struct TScreen {
       };
   }
 };
+
+// The benchmarks' main: the map's texts need the font database, which needs
+// an application object, here an offscreen one.
+inline int RunBenchmarks(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
 
 }  // namespace bench_map

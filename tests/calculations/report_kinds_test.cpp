@@ -92,13 +92,9 @@ const TKindCase kCases[] = {
     {"moon-phases", [](TReportChoices& ch) { ch.Phases = kPhaseFullMoonBit | kPhaseNewMoonBit; },
      [](const TReportCommon& c, const TReportChoices& ch) {
        TMoonPhasesReportInput in;
-       in.Input = c.Input;
-       in.TheoryPlanet = c.Options.TheoryPlanet;
-       in.TheoryMoon = c.Options.TheoryMoon;
-       in.Phases = ch.Phases;
-       in.AutoDeltaT = c.AutoDeltaT;
-       in.FixedDeltaT = c.FixedDeltaT;
-       in.WithWeekday = c.WithWeekday;
+       std::tie(in.Input, in.TheoryPlanet, in.TheoryMoon, in.Phases, in.AutoDeltaT, in.FixedDeltaT, in.WithWeekday) =
+           std::tie(c.Input, c.Options.TheoryPlanet, c.Options.TheoryMoon, ch.Phases, c.AutoDeltaT, c.FixedDeltaT,
+                    c.WithWeekday);
        std::vector<TMoonPhaseRow> rows;
        TReportOutput out{BuildMoonPhasesReport(in, {}, &rows), {}};
        out.Csv = MoonPhasesCsv(in, rows);
