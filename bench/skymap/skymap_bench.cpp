@@ -3,73 +3,12 @@
 // full redraw of the horizontal map (every star through the horizon).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
-#include <numbers>
-
-#include "common/list_files.h"
-#include "core/sidereal_time.h"
-#include "skymap/sky_map.h"
 #include "skymap/sky_projection.h"
-#include "skymap/skymap_state.h"
+#include "support/map_fixture.h"
 
 namespace {
 
-constexpr int kW = 1920, kH = 1080;
-
-void LoadShippedCatalogues() {
-  static bool loaded = false;
-  if (loaded) return;
-  loaded = true;
-  const QString data = QStringLiteral(NOCTURNIA_SOURCE_DIR "/data/");
-  LoadListFile(StarLines, data + QStringLiteral("Звезды.txt"));
-  LoadListFile(ConstellationLines, data + QStringLiteral("Созвездия.txt"));
-  LoadListFile(DeltaTLines, data + QStringLiteral("DeltaT.dat"));
-  MethodZw = 1;
-  ParseStarTable(StarLines, StarTable, MethodZw);
-  SetDeltaTLinesFromList(DeltaTLines);
-  clSetka = 64;
-  clZwezda = 16777215;
-  clGranZw = 255;
-  clLineZw = 16711680;
-  clNameZw = 32768;
-  clSoln = 65535;
-  clLuna = 12632256;
-  for (int i = 1; i <= 9; ++i) clPl[i] = 8454143;
-}
-
-// The state of a freshly opened map of the given system.
-void SetUpView(int system) {
-  LoadShippedCatalogues();
-  GeoSch = std::numbers::pi / 4;
-  GeoDolg = std::numbers::pi / 6;
-  UTC = 3;
-  CurrentJD = 2460000.25;
-  CoordinateSystem = system;
-  Zoom = 3;
-  CenterX = kW / 2;
-  CenterY = kH / 2;
-  BaseRadius = std::min(CenterX, CenterY);
-  ViewA[1] = LocalSiderealTurns(GeoDolg, CurrentJD) * 360;
-  ViewB[1] = GeoSch / std::numbers::pi * 45;
-  ViewA[2] = 0;
-  ViewB[2] = 20;
-  RefractionOn = system == 2;
-  HoverNames.Resize(kW, kH);
-  BackgroundKey = StarsKey = -1;
-  DrawEpoch = 0;
-}
-
-struct TScreen {
-  TSkyMap sky;
-  QImage shown;
-  TScreen() {
-    sky.SetPictureSize(QSize(kW, kH));
-    sky.SetMapGeometry(kW, kH, true, false);
-    // The screen keeps the finished picture as the main window does.
-    sky.OnFinished = [this] { shown = sky.Picture(); };
-  }
-};
+using namespace bench_map;
 
 void BM_FullRedrawEquatorial(benchmark::State& state) {
   SetUpView(1);
@@ -131,13 +70,4 @@ BENCHMARK(BM_ProjectSphere);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Texts need the font database, which needs an application object.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench_map::RunBenchmarks(argc, argv); }

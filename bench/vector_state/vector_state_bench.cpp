@@ -29,13 +29,13 @@
 #include "skymap/sky_map.h"
 #include "skymap/sky_projection.h"
 #include "skymap/skymap_state.h"
+#include "support/map_fixture.h"
 #include "theories/events/body_daily_events.h"
 #include "theories/service/compute_object_coordinates.h"
 
 namespace {
 
 constexpr double kDeg = std::numbers::pi / 180;
-constexpr int kW = 1920, kH = 1080;
 
 bool gDirty = false;  // the dirty state: dirty the registers before each benchmark
 
@@ -47,58 +47,7 @@ void MarkState(benchmark::State& state, int inUse) { state.counters["upper_dirty
 
 // ---- the map -----------------------------------------------------------
 
-void LoadShippedCatalogues() {
-  static bool loaded = false;
-  if (loaded) return;
-  loaded = true;
-  const QString data = QStringLiteral(NOCTURNIA_SOURCE_DIR "/data/");
-  LoadListFile(StarLines, data + QStringLiteral("Звезды.txt"));
-  LoadListFile(ConstellationLines, data + QStringLiteral("Созвездия.txt"));
-  LoadListFile(DeltaTLines, data + QStringLiteral("DeltaT.dat"));
-  MethodZw = 1;
-  ParseStarTable(StarLines, StarTable, MethodZw);
-  SetDeltaTLinesFromList(DeltaTLines);
-  clSetka = 64;
-  clZwezda = 16777215;
-  clGranZw = 255;
-  clLineZw = 16711680;
-  clNameZw = 32768;
-  clSoln = 65535;
-  clLuna = 12632256;
-  for (int i = 1; i <= 9; ++i) clPl[i] = 8454143;
-}
-
-// The state of a freshly opened 1920 x 1080 map of the system at zoom 3.
-void SetUpView(int system) {
-  LoadShippedCatalogues();
-  GeoSch = std::numbers::pi / 4;
-  GeoDolg = std::numbers::pi / 6;
-  UTC = 3;
-  CurrentJD = 2460000.25;
-  CoordinateSystem = system;
-  Zoom = 3;
-  CenterX = kW / 2;
-  CenterY = kH / 2;
-  BaseRadius = std::min(CenterX, CenterY);
-  ViewA[1] = LocalSiderealTurns(GeoDolg, CurrentJD) * 360;
-  ViewB[1] = GeoSch / std::numbers::pi * 45;
-  ViewA[2] = 0;
-  ViewB[2] = 20;
-  RefractionOn = system == 2;
-  HoverNames.Resize(kW, kH);
-  BackgroundKey = StarsKey = -1;
-  DrawEpoch = 0;
-}
-
-struct TScreen {
-  TSkyMap sky;
-  QImage shown;
-  TScreen() {
-    sky.SetPictureSize(QSize(kW, kH));
-    sky.SetMapGeometry(kW, kH, true, false);
-    sky.OnFinished = [this] { shown = sky.Picture(); };
-  }
-};
+using namespace bench_map;
 
 void FullRedraw(benchmark::State& state, int system) {
   SetUpView(system);

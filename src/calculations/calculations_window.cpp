@@ -18,18 +18,13 @@
 #include <QTime>
 #include <QUrl>
 
-#include "calculations/configurations_report.h"
-#include "calculations/coordinates_report.h"
-#include "calculations/declination_report.h"
-#include "calculations/elongation_report.h"
 #include "calculations/elongation_step_dialog.h"
 #include "calculations/perihelion_options_dialog.h"
-#include "calculations/moon_phases_report.h"
 #include "calculations/report_file.h"
 #include "calculations/report_print.h"
 #include "calculations/report_format.h"
+#include "calculations/report_kinds.h"
 #include "calculations/report_objects.h"
-#include "calculations/rise_set_report.h"
 #include "calculators/calculator_windows.h"
 #include "common/program_clock.h"
 #include "common/program_files.h"
@@ -80,6 +75,12 @@ void SetDateField(QLineEdit* edit, double jd) {
   const QString text = DateFieldText(jd, masked);
   edit->setInputMask(masked ? QtInputMask(kDateMask) : QString());
   edit->setText(text);
+}
+
+// The body of a name of the window's lists.
+bool BodyOfName(const QString& name, TReportObject& object) {
+  int planet = 0;
+  return BodyFromName(name.toStdString(), object.Body, planet);
 }
 
 }  // namespace
@@ -455,209 +456,120 @@ TReportSink TForm7::Sink() {
   return sink;
 }
 
-void TForm7::RunCoordinatesReport(bool now) {
-  if (Running || !Test()) return;
-  TRunGuard running(*this);
-  if (now) UsePresentMoment(Input, Now(), Context.UTC);
-  ClearOutput(false, AllReportBodies());
-  TCoordinatesReportInput in;
-  in.Input = Input;
-  in.Options = AstroTr;
-  in.AutoDeltaT = CheckBox1->isChecked();
-  in.FixedDeltaT = ReadReal(Edit2->text());
-  in.Mode = RadioButton2->isChecked() ? etmMaxMin : etmCulmination;
-  in.WithWeekday = WithWeekday();
-  BuildCoordinatesReport(in, Sink());
-  MemoSave(kCoordinatesReportTitle);
+TReportCommon TForm7::Common() const {
+  return {Input, AstroTr, CheckBox1->isChecked(), ReadReal(Edit2->text()), WithWeekday()};
 }
 
-void TForm7::N111Click() { RunCoordinatesReport(true); }
-
-void TForm7::N112Click() { RunCoordinatesReport(false); }
-
-void TForm7::N113Click() {
+void TForm7::RunReport(std::string_view key, const std::function<bool(TReportChoices&)>& choose) {
   if (Running || !Test()) return;
   TRunGuard running(*this);
-  Form17->FillObjects(Context.StarLines);
-  TResult17 res;
-  if (!OpenForm17(res)) return;
-  TReportObject object;
-  if (!ResolveReportObject(res.Name, Context.StarLines, object)) {
-    ErrorBox(QStringLiteral("Сбой программы!\r\n\r\nИмя объекта неверно!\r\n\r\nТекущие переменные:\r\nRes.Name = ") +
-             res.Name);
-    Memo1->setPlainText(QStringLiteral("Ой! Нет такого объекта в базе: ") + res.Name);
-    return;
-  }
-  ClearOutput(true, {object.Body});
-  TCoordinatesSpanInput in;
-  in.Input = Input;
-  in.Options = AstroTr;
-  in.AutoDeltaT = CheckBox1->isChecked();
-  in.FixedDeltaT = ReadReal(Edit2->text());
-  in.WithWeekday = WithWeekday();
-  in.Object = object;
-  in.Res = res;
-  const TReportSink sink = Sink();
-  BuildCoordinatesSpanReport(in, sink);
-  // The report stepped the start moment along; the next Test reads it again.
-  MemoSave(kCoordinatesSpanReportTitle);
+  TReportChoices choices;
+  if (choose && !choose(choices)) return;
+  const TReportKind& kind = ReportKind(key);
+  ClearOutput(kind.BothScrollBars, kind.Bodies(choices));
+  if (kind.Build(Common(), choices, Sink(), false).Found) MemoSave(kind.Title);
+}
+
+bool TForm7::UseNow() {
+  UsePresentMoment(Input, Now(), Context.UTC);
+  return true;
+}
+
+// An object of the window's list that the catalogue does not hold: said,
+// and no report.
+bool TForm7::ResolveObject(const QString& name, const QString& variable, TReportObject& object) {
+  if (ResolveReportObject(name, Context.StarLines, object)) return true;
+  ErrorBox(QStringLiteral("Сбой программы!\r\n\r\nИмя объекта неверно!\r\n\r\nТекущие переменные:\r\n") + variable +
+           QStringLiteral(" = ") + name);
+  return false;
+}
+
+TEventTableMode TForm7::Mode() const { return RadioButton2->isChecked() ? etmMaxMin : etmCulmination; }
+
+void TForm7::N111Click() {
+  RunReport("coordinates", [this](TReportChoices& ch) {
+    ch.Mode = Mode();
+    return UseNow();
+  });
+}
+
+void TForm7::N112Click() {
+  RunReport("coordinates", [this](TReportChoices& ch) {
+    ch.Mode = Mode();
+    return true;
+  });
+}
+
+void TForm7::N113Click() {
+  RunReport("coordinates-span", [this](TReportChoices& ch) {
+    Form17->FillObjects(Context.StarLines);
+    if (!OpenForm17(ch.Coordinates)) return false;
+    if (!ResolveObject(ch.Coordinates.Name, QStringLiteral("Res.Name"), ch.Object)) {
+      Memo1->setPlainText(QStringLiteral("Ой! Нет такого объекта в базе: ") + ch.Coordinates.Name);
+      return false;
+    }
+    return true;
+  });
 }
 
 void TForm7::N12Click() {
-  if (Running || !Test()) return;
-  TRunGuard running(*this);
-  const TEventTableMode mode = RadioButton2->isChecked() ? etmMaxMin : etmCulmination;
-  const QString nam = ChooseObject(RiseSetObjectNames(Context.StarLines));
-  if (nam.isEmpty()) return;
-  TReportObject object;
-  if (!ResolveReportObject(nam, Context.StarLines, object)) {
-    ErrorBox(QStringLiteral("Сбой программы!\r\n\r\nИмя объекта неверно!\r\n\r\nТекущие переменные:\r\nnam = ") + nam);
-    return;
-  }
-  ClearOutput(false, {object.Body});
-  TRiseSetReportInput in;
-  in.Input = Input;
-  in.Options = AstroTr;
-  in.Object = object;
-  in.Mode = mode;
-  in.AutoDeltaT = CheckBox1->isChecked();
-  in.FixedDeltaT = ReadReal(Edit2->text());
-  in.WithWeekday = WithWeekday();
-  BuildRiseSetReport(in, Sink());
-  MemoSave(kRiseSetReportTitle);
+  RunReport("rise-set", [this](TReportChoices& ch) {
+    ch.Mode = Mode();
+    const QString nam = ChooseObject(ReportKind("rise-set").Objects(Context.StarLines));
+    return !nam.isEmpty() && ResolveObject(nam, QStringLiteral("nam"), ch.Object);
+  });
 }
 
 void TForm7::N13Click() {
-  if (Running || !Test()) return;
-  TRunGuard running(*this);
-  const unsigned phases = OpenForm9();
-  ClearOutput(false, {obSun, obMoon});
-  if (phases == 0) {
+  RunReport("moon-phases", [this](TReportChoices& ch) {
+    ch.Phases = OpenForm9();
+    if (ch.Phases != 0) return true;
+    ClearOutput(false, {obSun, obMoon});
     Memo1->setPlainText(QStringLiteral("Не выбраны фазы Луны!"));
-    return;
-  }
-  TMoonPhasesReportInput in;
-  in.Input = Input;
-  in.TheoryPlanet = AstroTr.TheoryPlanet;
-  in.TheoryMoon = AstroTr.TheoryMoon;
-  in.Phases = phases;
-  in.AutoDeltaT = CheckBox1->isChecked();
-  in.FixedDeltaT = ReadReal(Edit2->text());
-  in.WithWeekday = WithWeekday();
-  BuildMoonPhasesReport(in, Sink());
-  MemoSave(kMoonPhasesReportTitle);
+    return false;
+  });
 }
 
 void TForm7::N14Click() {
-  if (Running || !Test()) return;
-  TRunGuard running(*this);
-  TResult19 res;
-  if (!OpenForm19(res)) return;
-  TBody body = obSun;
-  int planet = 0;
-  if (!BodyFromName(res.Name.toStdString(), body, planet)) return;
-  ClearOutput(true, {body});
-  TPerihelionReportInput in;
-  in.Input = Input;
-  in.Options = AstroTr;
-  in.AutoDeltaT = CheckBox1->isChecked();
-  in.FixedDeltaT = ReadReal(Edit2->text());
-  in.WithWeekday = WithWeekday();
-  in.Res = res;
-  BuildPerihelionReport(in, Sink());
-  MemoSave(kPerihelionReportTitle);
+  RunReport("perihelion",
+            [this](TReportChoices& ch) { return OpenForm19(ch.Perihelion) && BodyOfName(ch.Perihelion.Name, ch.Object); });
 }
 
 void TForm7::N16Click() {
-  if (Running || !Test()) return;
-  TRunGuard running(*this);
-  const QString nam = ChooseDeclinationObject(DeclinationObjectNames());
-  TBody body = obSun;
-  int planet = 0;
-  if (nam.isEmpty() || !BodyFromName(nam.toStdString(), body, planet)) return;
-  ClearOutput(false, {body});
-  TDeclinationReportInput in;
-  in.Input = Input;
-  in.Options = AstroTr;
-  in.AutoDeltaT = CheckBox1->isChecked();
-  in.FixedDeltaT = ReadReal(Edit2->text());
-  in.WithWeekday = WithWeekday();
-  in.Body = body;
-  BuildDeclinationReport(in, Sink());
-  MemoSave(kDeclinationReportTitle);
+  RunReport("declination", [this](TReportChoices& ch) {
+    const QString nam = ChooseDeclinationObject(ReportKind("declination").Objects({}));
+    return !nam.isEmpty() && BodyOfName(nam, ch.Object);
+  });
 }
 
-void TForm7::RunElongationReport(bool now) {
-  if (Running || !Test()) return;
-  TRunGuard running(*this);
-  if (now) UsePresentMoment(Input, Now(), Context.UTC);
-  ClearOutput(false, AllReportBodies());
-  TElongationReportInput in;
-  in.Input = Input;
-  in.Options = AstroTr;
-  in.AutoDeltaT = CheckBox1->isChecked();
-  in.FixedDeltaT = ReadReal(Edit2->text());
-  in.WithWeekday = WithWeekday();
-  BuildElongationReport(in, Sink());
-  MemoSave(kElongationReportTitle);
+void TForm7::N151Click() {
+  RunReport("elongation", [this](TReportChoices&) { return UseNow(); });
 }
 
-void TForm7::N151Click() { RunElongationReport(true); }
+void TForm7::N152Click() { RunReport("elongation", {}); }
 
-void TForm7::N152Click() { RunElongationReport(false); }
-
+// The report steps a copy of the start moment; Input keeps the typed one.
 void TForm7::N153Click() {
-  if (Running || !Test()) return;
-  TRunGuard running(*this);
-  TResult20 res;
-  if (!OpenForm20(res)) return;
-  TBody body = obSun;
-  int planet = 0;
-  if (!BodyFromName(res.Name.toStdString(), body, planet)) return;
-  ClearOutput(false, {obSun, body});
-  TElongationSpanInput in;
-  in.Input = Input;
-  in.Options = AstroTr;
-  in.AutoDeltaT = CheckBox1->isChecked();
-  in.FixedDeltaT = ReadReal(Edit2->text());
-  in.WithWeekday = WithWeekday();
-  in.Res = res;
-  // The report steps a copy of the start moment; Input keeps the typed one.
-  BuildElongationSpanReport(in, Sink());
-  MemoSave(kElongationSpanReportTitle);
+  RunReport("elongation-span",
+            [this](TReportChoices& ch) { return OpenForm20(ch.Elongation) && BodyOfName(ch.Elongation.Name, ch.Object); });
 }
 
 void TForm7::N154Click() {
-  if (Running || !Test()) return;
-  TRunGuard running(*this);
-  ClearOutput(false, {obSun, obMercury, obVenus, obMars, obJupiter, obSaturn, obUranus, obNeptune, obPluto});
-  TConfigurationsReportInput in;
-  in.Input = Input;
-  in.Options = AstroTr;
-  in.AutoDeltaT = CheckBox1->isChecked();
-  in.FixedDeltaT = ReadReal(Edit2->text());
-  in.WithWeekday = WithWeekday();
-  in.Apparent = N155->isChecked();
-  BuildConfigurationsReport(in, Sink());
-  MemoSave(kConfigurationsReportTitle);
+  RunReport("configurations", [this](TReportChoices& ch) {
+    ch.Apparent = N155->isChecked();
+    return true;
+  });
 }
 
 void TForm7::N17Click() {
-  if (Running || !Test()) return;
-  TRunGuard running(*this);
-  if (!AskComparison(TheoryComparisonQuestion())) return;
-  const QString nam = ChooseComparisonObject(TheoryComparisonObjectNames());
-  if (nam.isEmpty()) return;
-  ClearOutput(false, AllReportBodies());
-  TTheoryComparisonInput in;
-  in.Input = Input;
-  in.WithWeekday = WithWeekday();
-  in.ObjectName = nam;
-  in.Folders = ComparisonFolders();
-  in.SettingsButtonCaption = Button3->text();
-  bool found = true;
-  BuildTheoryComparisonReport(in, Sink(), &found);
-  if (found) MemoSave(kTheoryComparisonTitle);
+  RunReport("theory-comparison", [this](TReportChoices& ch) {
+    if (!AskComparison(TheoryComparisonQuestion())) return false;
+    ch.ComparisonObject = ChooseComparisonObject(TheoryComparisonObjectNames());
+    if (ch.ComparisonObject.isEmpty()) return false;
+    ch.Folders = ComparisonFolders();
+    ch.SettingsButtonCaption = Button3->text();
+    return true;
+  });
 }
 
 void TForm7::Button1Click() {

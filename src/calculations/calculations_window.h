@@ -11,11 +11,13 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "calculations/calc_input.h"
 #include "calculations/coordinates_span_report.h"
 #include "calculations/elongation_span_report.h"
 #include "calculations/perihelion_report.h"
+#include "calculations/report_kinds.h"
 #include "calculations/report_sink.h"
 #include "calculations/theory_comparison_report.h"
 #include "theories/service/astro_options.h"
@@ -176,8 +178,15 @@ class TForm7 : public QDialog {
   void ClearOutput(bool bothScrollBars, const std::vector<TBody>& bodies);
   TReportSink Sink();
   bool WithWeekday() const;
-  void RunCoordinatesReport(bool now);
-  void RunElongationReport(bool now);
+  TReportCommon Common() const;
+  TEventTableMode Mode() const;
+  // Runs the report of that name: checks the inputs, lets choose fill the
+  // report's choices (false: no report), clears the text area, builds the
+  // report into it and saves it.
+  void RunReport(std::string_view key, const std::function<bool(TReportChoices&)>& choose);
+  // Takes the present moment as the start; true.
+  bool UseNow();
+  bool ResolveObject(const QString& name, const QString& variable, TReportObject& object);
   // Marks a report as running for its lifetime (menu disabled).
   class TRunGuard;
 };

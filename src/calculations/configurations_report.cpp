@@ -41,7 +41,6 @@ QStringList BuildConfigurationsReport(const TConfigurationsReportInput& in, cons
 
   // Eight planets, each stepped a day at a time over the span.
   TLongRunGuard guard(sink, 0, 8 * (c.EndJD - c.StartJD + 2), 1);
-  long long done = 0;
   bool stopped = false;
   for (int b = obMercury; b <= obPluto && !stopped; ++b) {
     if (b == obEarth) continue;
@@ -119,11 +118,7 @@ QStringList BuildConfigurationsReport(const TConfigurationsReportInput& in, cons
       em = e0;
       t0 = tp;
       e0 = ep;
-      if (!SinkProcessEvents(sink)) stopped = true;
-      if (!stopped && guard.AfterLine(++done)) {
-        for (const QString& s : guard.StopLines()) add(s);
-        stopped = true;
-      }
+      if (!SinkProcessEvents(sink) || guard.AfterStep(add)) stopped = true;
     } while (tp <= c.EndJD && !stopped);
     add(QString());
   }

@@ -167,7 +167,6 @@ QStringList BuildCoordinatesSpanReport(const TCoordinatesSpanInput& in, const TR
   TLongRunGuard guard(sink, c.StartJD, c.EndJD, res.dt);
   const TVector3 starDirection = VecFromPolar(TSpherical{in.Object.StarRA, in.Object.StarDec, 1.0});
   double jd = c.StartJD;
-  long long i = 0;
   do {
     TVector3 v[3];
     const double deltaT = CalcDeltaT(in.AutoDeltaT, in.FixedDeltaT, jd);
@@ -185,12 +184,7 @@ QStringList BuildCoordinatesSpanReport(const TCoordinatesSpanInput& in, const TR
     add(row);
     if (rows) rows->push_back({jd + c.TimeZone / 24, v[frHelio], v[frGeo], v[frHor]});
     jd += res.dt;
-    ++i;
-    if (!SinkProcessEvents(sink)) break;
-    if (guard.AfterLine(i)) {
-      for (const QString& s : guard.StopLines()) add(s);
-      break;
-    }
+    if (!SinkProcessEvents(sink) || guard.AfterStep(add)) break;
   } while (jd <= c.EndJD);
   return lines;
 }

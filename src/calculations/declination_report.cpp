@@ -43,7 +43,6 @@ QStringList BuildDeclinationReport(const TDeclinationReportInput& in, const TRep
   bool skip = false;
   double tp = t0;
   TLongRunGuard guard(sink, t0, c.EndJD, 1);
-  long long done = 0;
   do {
     tp = t0 + 1;
     const double fp = declination(tp);
@@ -61,11 +60,7 @@ QStringList BuildDeclinationReport(const TDeclinationReportInput& in, const TRep
     fm = f0;
     t0 = tp;
     f0 = fp;
-    if (!SinkProcessEvents(sink)) break;
-    if (guard.AfterLine(++done)) {
-      for (const QString& s : guard.StopLines()) add(s);
-      break;
-    }
+    if (!SinkProcessEvents(sink) || guard.AfterStep(add)) break;
   } while (tp <= c.EndJD);
   return lines;
 }

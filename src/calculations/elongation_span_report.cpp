@@ -53,7 +53,6 @@ QStringList BuildElongationSpanReport(const TElongationSpanInput& in, const TRep
   TLongRunGuard guard(sink, c.StartJD, c.EndJD, step);
   // The window's start moment stays as it is: the report steps a copy.
   double jd = c.StartJD;
-  long long i = 0;
   do {
     const double deltaT = CalcDeltaT(in.AutoDeltaT, in.FixedDeltaT, jd);
     const TElongation e = ElongationAt(in.Options, body, c.Latitude, c.Longitude, deltaT, jd);
@@ -65,12 +64,8 @@ QStringList BuildElongationSpanReport(const TElongationSpanInput& in, const TRep
     add(row);
     if (rows) rows->push_back({jd + c.TimeZone / 24, e});
     jd += step;
-    ++i;
     SinkProcessEvents(sink);
-    if (guard.AfterLine(i)) {
-      for (const QString& s : guard.StopLines()) add(s);
-      break;
-    }
+    if (guard.AfterStep(add)) break;
   } while (jd <= c.EndJD);
   if (r.Elong) {
     add(QString());

@@ -7,14 +7,12 @@
 #include <functional>
 
 #include "calculations/elongation_span_report.h"
-#include "dialogs/form_n.h"
+#include "calculations/report_options_dialog.h"
 
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
-class QPushButton;
 
-class TForm20 : public TFormN {
+class TForm20 : public TReportOptionsDialog {
  public:
   explicit TForm20(QWidget* parent = nullptr);
 
@@ -23,19 +21,16 @@ class TForm20 : public TFormN {
   // Checks the choice and the step; on success fills Result and closes.
   void OKClick();
 
-  QComboBox* ComboBox1 = nullptr;
   QCheckBox* CheckBox1 = nullptr;  // "элонгацию"
   QCheckBox* CheckBox2 = nullptr;  // "фазовый угол"
   QCheckBox* CheckBox3 = nullptr;  // "фазу"
   QCheckBox* CheckBox4 = nullptr;  // "разность долгот"
   QLineEdit* Edit1 = nullptr;      // days of the step
   QLineEdit* MaskEdit1 = nullptr;  // time of the step, "hh:mm:ss"
-  QPushButton* OKButton = nullptr;
-  QPushButton* CancelButton = nullptr;
   TResult20 Result;
 
-  // The messages (the program's dialogs by default; tests replace them).
-  std::function<void(const QString&)> InfoBox;
+  // The message of a wrong step (the program's dialog by default; tests
+  // replace it and InfoBox).
   std::function<void(const QString&)> ErrorBox;
 
  private:

@@ -47,6 +47,12 @@ bool TLongRunGuard::AfterLine(long long i) {
   return true;
 }
 
+bool TLongRunGuard::AfterStep(const std::function<void(const QString&)>& add) {
+  if (!AfterLine(++steps_)) return false;
+  for (const QString& s : stopLines_) add(s);
+  return true;
+}
+
 QStringList LongRunStopLines(int reason, long long done, long long total, double estimate) {
   const double percent = total != 0 ? 100.0 * static_cast<double>(done) / static_cast<double>(total) : 0.0;
   return {QString(),

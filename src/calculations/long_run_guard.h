@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include "calculations/report_sink.h"
 
 class TLongRunGuard {
@@ -16,6 +18,10 @@ class TLongRunGuard {
   // then StopLines() holds the lines that say why.
   bool AfterLine(long long i);
 
+  // Called after each step of the report: counts the step and, when the
+  // report must stop, hands the lines that say why to add and returns true.
+  bool AfterStep(const std::function<void(const QString&)>& add);
+
   const QStringList& StopLines() const { return stopLines_; }
   long long Total() const { return total_; }
 
@@ -24,6 +30,7 @@ class TLongRunGuard {
 
   const TReportSink& sink_;
   long long total_ = 0;
+  long long steps_ = 0;
   double t0_ = 0;
   QStringList stopLines_;
 };

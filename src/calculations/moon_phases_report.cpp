@@ -52,7 +52,6 @@ QStringList BuildMoonPhasesReport(const TMoonPhasesReportInput& in, const TRepor
   double guess = c.StartDate - 35;
   // One step per phase, a quarter of the synodic month apart.
   TLongRunGuard guard(sink, guess, c.EndDate, 29.530588853 / 4);
-  long long done = 0;
   const TDeltaTChoice deltaT{in.AutoDeltaT, in.FixedDeltaT};
   do {
     const TMoonPhase found = FindMoonPhase(in.TheoryPlanet, in.TheoryMoon, phase, guess, deltaT);
@@ -72,11 +71,7 @@ QStringList BuildMoonPhasesReport(const TMoonPhasesReportInput& in, const TRepor
       add(line);
     }
     phase = NextPhase(phase);
-    if (!SinkProcessEvents(sink)) break;
-    if (guard.AfterLine(++done)) {
-      for (const QString& s : guard.StopLines()) add(s);
-      break;
-    }
+    if (!SinkProcessEvents(sink) || guard.AfterStep(add)) break;
   } while (c.EndDate >= guess);
   return lines;
 }

@@ -7,15 +7,12 @@
 #include <functional>
 
 #include "calculations/perihelion_report.h"
-#include "dialogs/form_n.h"
+#include "calculations/report_options_dialog.h"
 
 class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
 class QSpinBox;
 
-class TForm19 : public TFormN {
+class TForm19 : public TReportOptionsDialog {
  public:
   explicit TForm19(QWidget* parent = nullptr);
 
@@ -25,7 +22,6 @@ class TForm19 : public TFormN {
   // Checks the choice; on success fills Result and closes the dialog.
   void OKClick();
 
-  QComboBox* ComboBox1 = nullptr;
   QCheckBox* CheckBox1 = nullptr;  // "Расстояние [а.е.]"
   QCheckBox* CheckBox2 = nullptr;  // "[км]"
   QCheckBox* CheckBox3 = nullptr;  // "в скобках"
@@ -33,12 +29,7 @@ class TForm19 : public TFormN {
   QCheckBox* CheckBox5 = nullptr;  // "Среднее расстояние"
   QSpinBox* SpinEdit1 = nullptr;   // decimals of au
   QSpinBox* SpinEdit2 = nullptr;   // decimals of km
-  QPushButton* OKButton = nullptr;
-  QPushButton* CancelButton = nullptr;
   TResult19 Result;
-
-  // The message of an empty choice (the program's dialog by default).
-  std::function<void(const QString&)> InfoBox;
 
  private:
   void LayOut();

@@ -156,7 +156,6 @@ QStringList BuildPerihelionReport(const TPerihelionReportInput& in, const TRepor
   int printed = 0;
   bool skip = false;
   TLongRunGuard guard(sink, t0, c.EndJD, 1);
-  long long done = 0;
   do {
     const double tp = t0 + 1;
     const double fp = distance(tp);
@@ -203,11 +202,7 @@ QStringList BuildPerihelionReport(const TPerihelionReportInput& in, const TRepor
     fm = f0;
     t0 = tp;
     f0 = fp;
-    if (!SinkProcessEvents(sink)) break;
-    if (guard.AfterLine(++done)) {
-      for (const QString& s : guard.StopLines()) add(s);
-      break;
-    }
+    if (!SinkProcessEvents(sink) || guard.AfterStep(add)) break;
     if (printed < 2 && t0 > giveUp) {
       add(QString());
       add(QStringLiteral("Поиск прекращен: за %1 лет после конечной даты не найдено второго экстремума расстояния.")

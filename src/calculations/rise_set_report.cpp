@@ -36,7 +36,6 @@ QStringList BuildRiseSetReport(const TRiseSetReportInput& in, const TReportSink&
   const double last = std::nearbyint(in.Input.EndDate + 0.5);
   // A span of centuries asks, after five seconds, whether to go on.
   TLongRunGuard guard(sink, first, last, 1);
-  long long done = 0;
   const TDeltaTChoice deltaT{in.AutoDeltaT, in.FixedDeltaT};
   for (double k = first; k <= last; k += 1) {
     const double jd0 = k - 0.5 - in.Input.TimeZone / 24;
@@ -44,11 +43,7 @@ QStringList BuildRiseSetReport(const TRiseSetReportInput& in, const TReportSink&
                                              in.Input.Latitude, in.Input.Longitude, jd0, deltaT);
     if (days) days->push_back({k, e});
     add(JulianDateText(k, QString(), false, in.WithWeekday) + QStringLiteral("  ") + EventCells(in.Mode, 12, e));
-    if (!SinkProcessEvents(sink)) break;
-    if (guard.AfterLine(++done)) {
-      for (const QString& s : guard.StopLines()) add(s);
-      break;
-    }
+    if (!SinkProcessEvents(sink) || guard.AfterStep(add)) break;
   }
   return lines;
 }

@@ -14,45 +14,16 @@
 #include "dialogs/message_dialog.h"
 #include "skymap/path_dialog.h"
 
-namespace {
-
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->resize(label->sizeHint().width(), 16);
-  label->move(left, top);
-  return label;
-}
-
-QLineEdit* AddEdit(QWidget* parent, const QString& name, const QString& text, int left, int top, int w) {
-  auto* edit = new QLineEdit(text, parent);
-  edit->setObjectName(name);
-  edit->resize(w, 21);
-  edit->move(left, top);
-  return edit;
-}
-
-QPushButton* AddButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int w) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->resize(w, 25);
-  button->move(left, top);
-  return button;
-}
-
-}  // namespace
-
 TAnimationDialog::TAnimationDialog(QWidget* parent)
     : TFormN(QStringLiteral("Движение небесных объектов"), parent) {
   setObjectName(QStringLiteral("FormAnimation"));
-  QLabel* date = AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Начальная дата:"), 12, 14);
-  QLabel* step = AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Шаг изменения:"), 12, 44);
-  QLabel* interval = AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Интервал обновления:"), 12, 104);
+  QLabel* date = AddDialogLabel(this, QStringLiteral("Label1"), QStringLiteral("Начальная дата:"), 12, 14);
+  QLabel* step = AddDialogLabel(this, QStringLiteral("Label2"), QStringLiteral("Шаг изменения:"), 12, 44);
+  QLabel* interval = AddDialogLabel(this, QStringLiteral("Label3"), QStringLiteral("Интервал обновления:"), 12, 104);
   const int left = std::max({date->width(), step->width(), interval->width()}) + 20;
-  MaskEdit1 = AddEdit(this, QStringLiteral("MaskEdit1"), QString(), left, 11, 90);
-  DateButton = AddButton(this, QStringLiteral("Button3"), QStringLiteral("..."), left + 94, 9, 28);
-  Edit1 = AddEdit(this, QStringLiteral("Edit1"), QStringLiteral("1"), left, 41, 50);
+  MaskEdit1 = AddDialogEdit(this, QStringLiteral("MaskEdit1"), QString(), left, 11, 90);
+  DateButton = AddDialogButton(this, QStringLiteral("Button3"), QStringLiteral("..."), left + 94, 9, 28);
+  Edit1 = AddDialogEdit(this, QStringLiteral("Edit1"), QStringLiteral("1"), left, 41, 50);
   RadioButton1 = new QRadioButton(QStringLiteral("час"), this);
   RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
   RadioButton1->setChecked(true);
@@ -66,10 +37,10 @@ TAnimationDialog::TAnimationDialog(QWidget* parent)
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->resize(CheckBox1->sizeHint().width(), 18);
   CheckBox1->move(left, 72);
-  Edit2 = AddEdit(this, QStringLiteral("Edit2"), QStringLiteral("400"), left, 101, 50);
-  AddLabel(this, QStringLiteral("Label4"), QStringLiteral("мс"), left + 56, 104);
+  Edit2 = AddDialogEdit(this, QStringLiteral("Edit2"), QStringLiteral("400"), left, 101, 50);
+  AddDialogLabel(this, QStringLiteral("Label4"), QStringLiteral("мс"), left + 56, 104);
   QLabel* follow =
-      AddLabel(this, QStringLiteral("Label5"), QStringLiteral("Следить за небесным объектом:"), 12, 136);
+      AddDialogLabel(this, QStringLiteral("Label5"), QStringLiteral("Следить за небесным объектом:"), 12, 136);
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->setMaxVisibleItems(20);
@@ -77,14 +48,11 @@ TAnimationDialog::TAnimationDialog(QWidget* parent)
   const int columns = std::max({left + 122, CheckBox1->x() + CheckBox1->width(), RadioButton2->x() + RadioButton2->width(),
                                 follow->width() + 12});
   ComboBox1->resize(columns - 12, 22);
-  StartButton = AddButton(this, QStringLiteral("Button1"), QStringLiteral("Запуск"), columns + 16, 9, 80);
+  StartButton = AddDialogButton(this, QStringLiteral("Button1"), QStringLiteral("Запуск"), columns + 16, 9, 80);
   StartButton->setDefault(true);
-  CancelButton = AddButton(this, QStringLiteral("Button2"), QStringLiteral("Отмена"), columns + 16, 41, 80);
-  QLabel* hint = AddLabel(this, QStringLiteral("Label6"), QStringLiteral("Остановка анимации:"), 12, 192);
-  QLabel* key = AddLabel(this, QStringLiteral("Label7"), QStringLiteral("Клавиша \"Esc\""), hint->width() + 18, 192);
-  QPalette purple = key->palette();
-  purple.setColor(QPalette::WindowText, QColor(128, 0, 128));
-  key->setPalette(purple);
+  CancelButton = AddDialogButton(this, QStringLiteral("Button2"), QStringLiteral("Отмена"), columns + 16, 41, 80);
+  QLabel* key = AddEscKeyHint(this, QStringLiteral("Label6"), QStringLiteral("Остановка анимации:"),
+                              QStringLiteral("Label7"), 192);
   SetClientSize(std::max(columns + 108, key->x() + key->width() + 12), 218);
 
   connect(StartButton, &QPushButton::clicked, this, [this] { StartClick(); });

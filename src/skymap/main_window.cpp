@@ -961,24 +961,8 @@ void TForm1::Timer1Timer() {
   const int s = CoordinateSystem;
   TBody body;
   int planet = 0;
-  if (!FollowedObject.isEmpty() && ValidSystem(s) && BodyFromName(FollowedObject.toStdString(), body, planet)) {
-    TVector3 helio, geo, horizon;
-    ComputeObjectCoordinates(AstroTr, body, GeoSch, GeoDolg, DeltaTAt(CurrentJD), CurrentJD, CurrentJD, helio, geo,
-                             horizon);
-    if (s == 0) {
-      const TProjected q = ProjectPlane(helio.phi * kDeg, helio.r, ViewA[0], BaseRadius * Zoom, CenterX, CenterY,
-                                        m_map->width(), m_map->height());
-      CenterX = m_map->width() / 2 - q.x;
-      CenterY = m_map->height() / 2 - q.y;
-      BackgroundKey = -1;
-    } else if (s == 1) {
-      ViewA[1] = geo.phi * kDeg;
-      ViewB[1] = geo.theta * kDeg;
-    } else {
-      ViewA[2] = -horizon.phi * kDeg;
-      ViewB[2] = horizon.theta * kDeg;
-    }
-  }
+  if (!FollowedObject.isEmpty() && ValidSystem(s) && BodyFromName(FollowedObject.toStdString(), body, planet))
+    TurnMapTo(body, DeltaTAt(CurrentJD), CurrentJD);
   if (s == 2) ResetKeys();
   Sphere();
 }
@@ -1144,11 +1128,14 @@ void TForm1::StartPath(const TPathRequest& request) {
   MapPath().Set(request, UTC);
   TrailOn = true;
   // The map turns to the body at the first moment of the path.
+  if (ValidSystem(CoordinateSystem))
+    TurnMapTo(request.body, DeltaTAt(request.firstDay), request.firstDay - UTC / 24 - 0.5);
+}
+
+void TForm1::TurnMapTo(TBody body, double deltaT, double jd) {
   const int s = CoordinateSystem;
-  if (!ValidSystem(s)) return;
   TVector3 helio, geo, horizon;
-  ComputeObjectCoordinates(AstroTr, request.body, GeoSch, GeoDolg, DeltaTAt(request.firstDay),
-                           request.firstDay - UTC / 24 - 0.5, CurrentJD, helio, geo, horizon);
+  ComputeObjectCoordinates(AstroTr, body, GeoSch, GeoDolg, deltaT, jd, CurrentJD, helio, geo, horizon);
   if (s == 0) {
     const TProjected q = ProjectPlane(helio.phi * kDeg, helio.r, ViewA[0], BaseRadius * Zoom, CenterX, CenterY,
                                       m_map->width(), m_map->height());

@@ -176,6 +176,10 @@ class TForm1 : public QMainWindow {
   void HandOffToUpdater();
   void Escape();
   void ResetKeys();
+  // Turns the map, in its coordinate system (0..2), to the body at the
+  // moment jd (UT; the horizon at the map's moment), the heliocentric plane
+  // by moving its centre.
+  void TurnMapTo(TBody body, double deltaT, double jd);
   void ToggleRefraction();
   void SetViewDirection(double a);
   void Image1MouseDown(QMouseEvent* event);

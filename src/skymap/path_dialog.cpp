@@ -13,9 +13,7 @@
 #include "dialogs/edit_mask.h"
 #include "dialogs/message_dialog.h"
 
-namespace {
-
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int left, int top) {
+QLabel* AddDialogLabel(QWidget* parent, const QString& name, const QString& text, int left, int top) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
@@ -24,15 +22,15 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int 
   return label;
 }
 
-QLineEdit* AddDateField(QWidget* parent, const QString& name, int left, int top) {
-  auto* field = new QLineEdit(parent);
-  field->setObjectName(name);
-  field->resize(90, 21);
-  field->move(left, top);
-  return field;
+QLineEdit* AddDialogEdit(QWidget* parent, const QString& name, const QString& text, int left, int top, int w) {
+  auto* edit = new QLineEdit(text, parent);
+  edit->setObjectName(name);
+  edit->resize(w, 21);
+  edit->move(left, top);
+  return edit;
 }
 
-QPushButton* AddButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int w) {
+QPushButton* AddDialogButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int w) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(name);
   button->resize(w, 25);
@@ -40,7 +38,15 @@ QPushButton* AddButton(QWidget* parent, const QString& name, const QString& text
   return button;
 }
 
-}  // namespace
+QLabel* AddEscKeyHint(QWidget* parent, const QString& hintName, const QString& hint, const QString& keyName,
+                      int top) {
+  QLabel* hintLabel = AddDialogLabel(parent, hintName, hint, 12, top);
+  QLabel* key = AddDialogLabel(parent, keyName, QStringLiteral("Клавиша \"Esc\""), hintLabel->width() + 18, top);
+  QPalette purple = key->palette();
+  purple.setColor(QPalette::WindowText, QColor(128, 0, 128));
+  key->setPalette(purple);
+  return key;
+}
 
 void SetDateField(QLineEdit* field, double jd) {
   const TDateField f = DateFieldOfJulianDay(jd);
@@ -59,14 +65,14 @@ QStringList PathBodyNames(int coordinateSystem) {
 
 TPathDialog::TPathDialog(QWidget* parent) : TFormN(QStringLiteral("Путь объекта среди звезд"), parent) {
   setObjectName(QStringLiteral("FormPath"));
-  QLabel* first = AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Начальная дата:"), 12, 14);
-  QLabel* last = AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Конечная дата:"), 12, 44);
-  QLabel* object = AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Небесный объект:"), 12, 104);
+  QLabel* first = AddDialogLabel(this, QStringLiteral("Label1"), QStringLiteral("Начальная дата:"), 12, 14);
+  QLabel* last = AddDialogLabel(this, QStringLiteral("Label2"), QStringLiteral("Конечная дата:"), 12, 44);
+  QLabel* object = AddDialogLabel(this, QStringLiteral("Label3"), QStringLiteral("Небесный объект:"), 12, 104);
   const int fieldLeft = std::max({first->width(), last->width(), object->width()}) + 20;
-  MaskEdit1 = AddDateField(this, QStringLiteral("MaskEdit1"), fieldLeft, 11);
-  DateButton1 = AddButton(this, QStringLiteral("Button3"), QStringLiteral("..."), fieldLeft + 94, 9, 28);
-  MaskEdit2 = AddDateField(this, QStringLiteral("MaskEdit2"), fieldLeft, 41);
-  DateButton2 = AddButton(this, QStringLiteral("Button4"), QStringLiteral("..."), fieldLeft + 94, 39, 28);
+  MaskEdit1 = AddDialogEdit(this, QStringLiteral("MaskEdit1"), QString(), fieldLeft, 11, 90);
+  DateButton1 = AddDialogButton(this, QStringLiteral("Button3"), QStringLiteral("..."), fieldLeft + 94, 9, 28);
+  MaskEdit2 = AddDialogEdit(this, QStringLiteral("MaskEdit2"), QString(), fieldLeft, 41, 90);
+  DateButton2 = AddDialogButton(this, QStringLiteral("Button4"), QStringLiteral("..."), fieldLeft + 94, 39, 28);
   CheckBox1 = new QCheckBox(QStringLiteral("Показывать даты"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->resize(CheckBox1->sizeHint().width(), 18);
@@ -77,14 +83,11 @@ TPathDialog::TPathDialog(QWidget* parent) : TFormN(QStringLiteral("Путь об
   ComboBox1->resize(122, 22);
   ComboBox1->move(fieldLeft, 101);
   const int right = fieldLeft + 122;
-  StartButton = AddButton(this, QStringLiteral("Button1"), QStringLiteral("Запуск"), right + 16, 9, 80);
+  StartButton = AddDialogButton(this, QStringLiteral("Button1"), QStringLiteral("Запуск"), right + 16, 9, 80);
   StartButton->setDefault(true);
-  CancelButton = AddButton(this, QStringLiteral("Button2"), QStringLiteral("Отмена"), right + 16, 41, 80);
-  QLabel* hint = AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Очистка пути (следа):"), 12, 138);
-  QLabel* key = AddLabel(this, QStringLiteral("Label5"), QStringLiteral("Клавиша \"Esc\""), hint->width() + 18, 138);
-  QPalette purple = key->palette();
-  purple.setColor(QPalette::WindowText, QColor(128, 0, 128));
-  key->setPalette(purple);
+  CancelButton = AddDialogButton(this, QStringLiteral("Button2"), QStringLiteral("Отмена"), right + 16, 41, 80);
+  QLabel* key = AddEscKeyHint(this, QStringLiteral("Label4"), QStringLiteral("Очистка пути (следа):"),
+                              QStringLiteral("Label5"), 138);
   SetClientSize(std::max(right + 108, key->x() + key->width() + 12), 164);
 
   connect(StartButton, &QPushButton::clicked, this, [this] { StartClick(); });

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -52,3 +53,13 @@ void SetDateField(QLineEdit* field, double jd);
 TDateFieldValue DateFieldValue(const QString& label, const QLineEdit* field, double utc);
 // The bodies of the dialogs' lists for a coordinate system.
 QStringList PathBodyNames(int coordinateSystem);
+
+// The two dialogs' parts: a plain label as wide as its text, a line edit and
+// a button, at their places.
+QLabel* AddDialogLabel(QWidget* parent, const QString& name, const QString& text, int left, int top);
+QLineEdit* AddDialogEdit(QWidget* parent, const QString& name, const QString& text, int left, int top, int w);
+QPushButton* AddDialogButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int w);
+// The hint at the left and beside it the key that does it, "Клавиша "Esc""
+// in purple, on one line; returns the key's label.
+QLabel* AddEscKeyHint(QWidget* parent, const QString& hintName, const QString& hint, const QString& keyName,
+                      int top);

@@ -171,6 +171,24 @@ TEST(LongRunGuard, AsksOnceAfterFiveSecondsAndStops) {
   EXPECT_EQ(LongRunStopLines(2, 5, 10, 12.345)[1], QStringLiteral("Вычисления прекращены автоматически."));
 }
 
+TEST(LongRunGuard, AfterStepCountsTheStepsAndHandsOverTheStopLines) {
+  double now = 0;
+  TReportSink sink;
+  sink.Seconds = [&] { return now; };
+  sink.Pause = [](double) { return 2; };
+  TLongRunGuard guard(sink, 0, 99, 1);
+  QStringList added;
+  const auto add = [&added](const QString& s) { added << s; };
+  for (int step = 1; step <= 7; ++step) EXPECT_FALSE(guard.AfterStep(add)) << step;
+  EXPECT_TRUE(added.isEmpty());
+  now = 5.5;
+  // The eighth step, 5.5 s in: the whole report would take 5.5 / 8 * 100 s.
+  ASSERT_TRUE(guard.AfterStep(add));
+  EXPECT_EQ(added, LongRunStopLines(2, 8, 100, 5.5 / 8 * 100));
+  EXPECT_EQ(added.value(3), QStringLiteral("За 5 секунд было выведено 8 строк из 100, что составляет 8,00%."));
+  EXPECT_EQ(added, guard.StopLines());
+}
+
 TEST(ReportFile, NameInTheProgramFolderAndWindows1251Bytes) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

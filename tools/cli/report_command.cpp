@@ -11,18 +11,10 @@
 #include <string>
 
 #include "calculations/calc_input.h"
-#include "calculations/configurations_report.h"
-#include "calculations/coordinates_report.h"
-#include "calculations/coordinates_span_report.h"
-#include "calculations/declination_report.h"
-#include "calculations/elongation_report.h"
-#include "calculations/elongation_span_report.h"
 #include "calculations/moon_phases_report.h"
-#include "calculations/perihelion_report.h"
-#include "calculations/report_csv.h"
+#include "calculations/report_kinds.h"
 #include "calculations/report_objects.h"
 #include "calculations/report_sink.h"
-#include "calculations/rise_set_report.h"
 #include "calculations/theory_comparison_report.h"
 #include "cli_options.h"
 #include "common/text_angles.h"
@@ -229,83 +221,148 @@ void ParseElongationColumns(const TCliOptions& opt, TResult20& r) {
 // reads the theories' files itself.
 int RunTheoryComparison(const std::vector<std::string>& args) {
   const TCliOptions opt(args, {"object", "jd", "utc", "weekday", "program-folder", "theory-folder*"});
-  TTheoryComparisonInput in;
+  TReportCommon in;
+  TReportChoices ch;
   in.Input.StartJD = opt.RequiredNumber("jd");
   in.Input.TimeZone = opt.Number("utc", 0);
   if (std::fabs(in.Input.TimeZone) > 24) throw TUsageError("option --utc: a zone beyond ±24 hours");
   in.WithWeekday = opt.Flag("weekday", false);
   const std::string object = opt.Required("object");
   if (object == "all") {
-    in.ObjectName = kAllObjects;
+    ch.ComparisonObject = kAllObjects;
   } else {
     TBody body = obSun;
     if (!CliBodyFromName(object, body) || body > obPluto)
       throw TUsageError("option --object: '" + object + "' is not a body from the Sun to Pluto or all");
-    in.ObjectName = QString::fromStdString(BodyName(body));
+    ch.ComparisonObject = QString::fromStdString(BodyName(body));
   }
-  in.Folders = ReadTheoryFolders(CliProgramFolder(opt));
+  TTheoryFolders& folders = ch.Folders;
+  folders = ReadTheoryFolders(CliProgramFolder(opt));
   for (const std::string& spec : opt.All("theory-folder")) {
     const size_t eq = spec.find('=');
     if (eq == std::string::npos || eq + 1 == spec.size())
       throw TUsageError("option --theory-folder: '" + spec + "' is not THEORY=DIR");
     const std::string name = spec.substr(0, eq);
     const QString dir = QString::fromStdString(spec.substr(eq + 1));
-    if (name == "vsop87") in.Folders.Vsop87 = dir;
-    else if (name == "vsop2010") in.Folders.Vsop2010 = dir;
-    else if (name == "vsop2013") in.Folders.Vsop2013 = dir;
-    else if (name == "elp82b") in.Folders.Elp82b = dir;
+    if (name == "vsop87") folders.Vsop87 = dir;
+    else if (name == "vsop2010") folders.Vsop2010 = dir;
+    else if (name == "vsop2013") folders.Vsop2013 = dir;
+    else if (name == "elp82b") folders.Elp82b = dir;
     else throw TUsageError("option --theory-folder: unknown theory '" + name + "' (vsop87, vsop2010, vsop2013, elp82b)");
   }
   in.Input.EndJD = in.Input.StartJD;
-  const QStringList lines = BuildTheoryComparisonReport(in);
+  const TReportKind& kind = ReportKind("theory-comparison");
+  const QStringList lines = kind.Build(in, ch, TReportSink{}, false).Lines;
   if (!CheckCliTheoryError()) return 1;
-  PrintReportLines(FarMomentLines(in.Input, TAstroTr{}, AllReportBodies()) + lines);
+  PrintReportLines(FarMomentLines(in.Input, TAstroTr{}, kind.Bodies(ch)) + lines);
   return 0;
+}
+
+// The command line's part of a report: its own options and how they become
+// the report's choices (after the object, for a report that takes one).
+struct TCliReport {
+  std::string_view Key;
+  std::vector<std::string> Options;
+  bool Stars = false;  // the object may be a star of the catalogue
+  void (*Parse)(const TCliOptions& opt, TReportChoices& ch) = nullptr;
+};
+
+void ParseModeChoice(const TCliOptions& opt, TReportChoices& ch) { ch.Mode = ParseMode(opt); }
+
+void ParseCoordinatesSpan(const TCliOptions& opt, TReportChoices& ch) {
+  const TResult17 d = DefaultResult17();
+  TResult17& r = ch.Coordinates;
+  r.Name = ch.Object.DisplayName;
+  r.Helio = ParseColumns(opt, "helio", d.Helio);
+  r.Geo = ParseColumns(opt, "geo", d.Geo);
+  r.Hor = ParseColumns(opt, "hor", d.Hor);
+  r.Skobka = opt.Flag("brackets", true);
+  const double days = opt.Number("step-days", 1);
+  const TParsedTime t = ParseTimeText(QString::fromStdString(opt.Text("step-time").value_or("00:00:00")));
+  if (!t.Valid) throw TUsageError("option --step-time: not a time HH:MM:SS");
+  r.dt = CoordinateStep(days, t.DayFraction);
+  r.rad = ParseDecimals(opt, "rad", d.rad);
+  r.ae = ParseDecimals(opt, "ae", d.ae);
+  r.km = ParseDecimals(opt, "km", d.km);
+}
+
+void ParsePerihelion(const TCliOptions& opt, TReportChoices& ch) {
+  const TResult19 d;
+  TResult19& r = ch.Perihelion;
+  r.Name = ch.Object.DisplayName;
+  r.rae = opt.Flag("in-au", d.rae);
+  r.rkm = opt.Flag("in-km", d.rkm);
+  r.Skobka = opt.Flag("brackets", d.Skobka);
+  r.exc = opt.Flag("eccentricity", d.exc);
+  r.srr = opt.Flag("mean-distance", d.srr);
+  r.ae = ParseDecimals(opt, "ae", d.ae);
+  r.km = ParseDecimals(opt, "km", d.km);
+}
+
+void ParseElongationSpan(const TCliOptions& opt, TReportChoices& ch) {
+  ch.Elongation.Name = ch.Object.DisplayName;
+  ch.Elongation.dt = ParseStep(opt);
+  ParseElongationColumns(opt, ch.Elongation);
+}
+
+const std::vector<TCliReport>& CliReports() {
+  static const std::vector<TCliReport> reports = {
+      {"rise-set", {"object", "mode"}, true, ParseModeChoice},
+      {"coordinates", {"mode"}, false, ParseModeChoice},
+      {"coordinates-span",
+       {"object", "helio", "geo", "hor", "brackets", "step-days", "step-time", "rad", "ae", "km"},
+       true,
+       ParseCoordinatesSpan},
+      {"moon-phases", {"phases"}, false, [](const TCliOptions& opt, TReportChoices& ch) { ch.Phases = ParsePhases(opt); }},
+      {"perihelion",
+       {"object", "in-au", "in-km", "brackets", "eccentricity", "mean-distance", "ae", "km"},
+       false,
+       ParsePerihelion},
+      {"declination", {"object"}},
+      {"elongation", {}},
+      {"elongation-span", {"object", "step", "columns"}, false, ParseElongationSpan},
+      {"configurations",
+       {"apparent"},
+       false,
+       [](const TCliOptions& opt, TReportChoices& ch) { ch.Apparent = opt.Flag("apparent", false); }},
+  };
+  return reports;
+}
+
+// The reports' names, in the table's order, those with a CSV form only when csvOnly.
+std::string KindList(bool csvOnly) {
+  std::string list;
+  for (const TReportKind& k : ReportKinds()) {
+    if (csvOnly && !k.HasCsv) continue;
+    if (!list.empty()) list += ", ";
+    list += k.Key;
+  }
+  return list;
 }
 
 }  // namespace
 
 int RunReportCommand(const std::vector<std::string>& args) {
-  if (args.empty() || args[0].rfind("--", 0) == 0)
-    throw TUsageError(
-        "missing report kind (rise-set, coordinates, coordinates-span, moon-phases, perihelion, declination, "
-        "elongation, elongation-span, configurations, theory-comparison)");
+  if (args.empty() || args[0].rfind("--", 0) == 0) throw TUsageError("missing report kind (" + KindList(false) + ")");
   const std::string kind = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (kind == "theory-comparison") return RunTheoryComparison(rest);
+  const TCliReport* cli = nullptr;
+  for (const TCliReport& r : CliReports())
+    if (r.Key == kind) cli = &r;
+  if (cli == nullptr) throw TUsageError("unknown report '" + kind + "' (" + KindList(false) + ")");
+  const TReportKind& report = ReportKind(kind);
   std::vector<std::string> known = {"lat", "lon", "utc", "start", "end", "delta-t", "weekday", "format", "max-seconds"};
   for (const std::string& n : TheoryOptionNames()) known.push_back(n);
-  if (kind == "rise-set") {
-    known.insert(known.end(), {"object", "mode"});
-  } else if (kind == "coordinates") {
-    known.insert(known.end(), {"mode"});
-  } else if (kind == "coordinates-span") {
-    known.insert(known.end(), {"object", "helio", "geo", "hor", "brackets", "step-days", "step-time", "rad", "ae",
-                               "km"});
-  } else if (kind == "moon-phases") {
-    known.insert(known.end(), {"phases"});
-  } else if (kind == "perihelion") {
-    known.insert(known.end(), {"object", "in-au", "in-km", "brackets", "eccentricity", "mean-distance", "ae", "km"});
-  } else if (kind == "declination") {
-    known.insert(known.end(), {"object"});
-  } else if (kind == "elongation-span") {
-    known.insert(known.end(), {"object", "step", "columns"});
-  } else if (kind == "configurations") {
-    known.insert(known.end(), {"apparent"});
-  } else if (kind != "elongation") {
-    throw TUsageError("unknown report '" + kind +
-                      "' (rise-set, coordinates, coordinates-span, moon-phases, perihelion, declination, elongation, "
-                      "elongation-span, configurations, theory-comparison)");
-  }
+  known.insert(known.end(), cli->Options.begin(), cli->Options.end());
   const TCliOptions opt(rest, known);
   const TAstroTr options = ParseTheoryOptions(opt);
   const std::string format = opt.Text("format").value_or("text");
   if (format != "text" && format != "csv") throw TUsageError("option --format: '" + format + "' is neither text nor csv");
   const bool csv = format == "csv";
-  if (csv && (kind == "coordinates" || kind == "elongation"))
-    throw TUsageError("option --format: csv is not available for the report '" + kind +
-                      "' (rise-set, coordinates-span, moon-phases, perihelion, declination, elongation-span, "
-                      "configurations)");
+  if (csv && !report.HasCsv)
+    throw TUsageError("option --format: csv is not available for the report '" + kind + "' (" + KindList(true) +
+                      ")");
   const TCalcInput input = ReadWindowInputs(opt);
   const bool weekday = opt.Flag("weekday", false);
   const QString folder = CliProgramFolder(opt);
@@ -340,165 +397,22 @@ int RunReportCommand(const std::vector<std::string>& args) {
     stopped = estimate > maxSeconds;
     return stopped ? 2 : 0;
   };
-  QStringList lines;
-  // The bodies whose theories' years the warning checks.
-  std::vector<TBody> bodies = AllReportBodies();
-  if (kind == "rise-set") {
-    const QStringList stars = LoadCliStarLines(folder);
-    TRiseSetReportInput in;
-    in.Input = input;
-    in.Options = options;
-    in.Object = ParseObject(opt, RiseSetObjectNames(stars), stars);
-    in.Mode = ParseMode(opt);
-    in.AutoDeltaT = autoDeltaT;
-    in.FixedDeltaT = fixedDeltaT;
-    in.WithWeekday = weekday;
-    // The search runs on UT and asks the theories for ET.
-    LoadCliDeltaT(folder);
-    if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Object.Body != obMoon, in.Object.Body == obMoon))
-      return 1;
-    std::vector<TRiseSetDay> days;
-    bodies = {in.Object.Body};
-    lines = BuildRiseSetReport(in, sink, &days);
-    if (csv) lines = RiseSetCsv(in, days);
-  } else if (kind == "coordinates") {
-    TCoordinatesReportInput in;
-    in.Input = input;
-    in.Options = options;
-    in.AutoDeltaT = autoDeltaT;
-    in.FixedDeltaT = fixedDeltaT;
-    in.Mode = ParseMode(opt);
-    in.WithWeekday = weekday;
-    LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
-    if (!PrepareCliService(opt, options, folder, input.TimeZone, true, true)) return 1;
-    lines = BuildCoordinatesReport(in);
-  } else if (kind == "coordinates-span") {
-    const QStringList stars = LoadCliStarLines(folder);
-    TCoordinatesSpanInput in;
-    in.Input = input;
-    in.Options = options;
-    in.AutoDeltaT = autoDeltaT;
-    in.FixedDeltaT = fixedDeltaT;
-    in.WithWeekday = weekday;
-    in.Object = ParseObject(opt, CoordinateObjectNames(stars), stars);
-    const TResult17 d = DefaultResult17();
-    TResult17& r = in.Res;
-    r.Name = in.Object.DisplayName;
-    r.Helio = ParseColumns(opt, "helio", d.Helio);
-    r.Geo = ParseColumns(opt, "geo", d.Geo);
-    r.Hor = ParseColumns(opt, "hor", d.Hor);
-    r.Skobka = opt.Flag("brackets", true);
-    const double days = opt.Number("step-days", 1);
-    const TParsedTime t = ParseTimeText(QString::fromStdString(opt.Text("step-time").value_or("00:00:00")));
-    if (!t.Valid) throw TUsageError("option --step-time: not a time HH:MM:SS");
-    r.dt = CoordinateStep(days, t.DayFraction);
-    r.rad = ParseDecimals(opt, "rad", d.rad);
-    r.ae = ParseDecimals(opt, "ae", d.ae);
-    r.km = ParseDecimals(opt, "km", d.km);
-    LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
-    if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Object.Body != obMoon, in.Object.Body == obMoon))
-      return 1;
-    std::vector<TCoordinatesSpanRow> rows;
-    bodies = {in.Object.Body};
-    lines = BuildCoordinatesSpanReport(in, sink, &rows);
-    if (csv) lines = CoordinatesSpanCsv(in, rows);
-  } else if (kind == "perihelion") {
-    TPerihelionReportInput in;
-    in.Input = input;
-    in.Options = options;
-    in.AutoDeltaT = autoDeltaT;
-    in.FixedDeltaT = fixedDeltaT;
-    in.WithWeekday = weekday;
-    const TReportObject object = ParseObject(opt, PerihelionObjectNames(), {});
-    const TResult19 d;
-    TResult19& r = in.Res;
-    r.Name = object.DisplayName;
-    r.rae = opt.Flag("in-au", d.rae);
-    r.rkm = opt.Flag("in-km", d.rkm);
-    r.Skobka = opt.Flag("brackets", d.Skobka);
-    r.exc = opt.Flag("eccentricity", d.exc);
-    r.srr = opt.Flag("mean-distance", d.srr);
-    r.ae = ParseDecimals(opt, "ae", d.ae);
-    r.km = ParseDecimals(opt, "km", d.km);
-    LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
-    if (!PrepareCliService(opt, options, folder, input.TimeZone, object.Body != obMoon, object.Body == obMoon))
-      return 1;
-    std::vector<TPerihelionRow> rows;
-    bodies = {object.Body};
-    lines = BuildPerihelionReport(in, sink, &rows);
-    if (csv) lines = PerihelionCsv(in, rows);
-  } else if (kind == "declination") {
-    TDeclinationReportInput in;
-    in.Input = input;
-    in.Options = options;
-    in.AutoDeltaT = autoDeltaT;
-    in.FixedDeltaT = fixedDeltaT;
-    in.WithWeekday = weekday;
-    in.Body = ParseObject(opt, DeclinationObjectNames(), {}).Body;
-    LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
-    if (!PrepareCliService(opt, options, folder, input.TimeZone, in.Body != obMoon, in.Body == obMoon)) return 1;
-    std::vector<TDeclinationRow> rows;
-    bodies = {in.Body};
-    lines = BuildDeclinationReport(in, sink, &rows);
-    if (csv) lines = DeclinationCsv(in, rows);
-  } else if (kind == "elongation") {
-    TElongationReportInput in;
-    in.Input = input;
-    in.Options = options;
-    in.AutoDeltaT = autoDeltaT;
-    in.FixedDeltaT = fixedDeltaT;
-    in.WithWeekday = weekday;
-    LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
-    if (!PrepareCliService(opt, options, folder, input.TimeZone, true, true)) return 1;
-    lines = BuildElongationReport(in);
-  } else if (kind == "elongation-span") {
-    TElongationSpanInput in;
-    in.Input = input;
-    in.Options = options;
-    in.AutoDeltaT = autoDeltaT;
-    in.FixedDeltaT = fixedDeltaT;
-    in.WithWeekday = weekday;
-    const TReportObject object = ParseObject(opt, ElongationObjectNames(), {});
-    in.Res.Name = object.DisplayName;
-    in.Res.dt = ParseStep(opt);
-    ParseElongationColumns(opt, in.Res);
-    LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
-    if (!PrepareCliService(opt, options, folder, input.TimeZone, true, object.Body == obMoon)) return 1;
-    std::vector<TElongationSpanRow> rows;
-    bodies = {obSun, object.Body};
-    lines = BuildElongationSpanReport(in, sink, &rows);
-    if (csv) lines = ElongationSpanCsv(in, rows);
-  } else if (kind == "configurations") {
-    TConfigurationsReportInput in;
-    in.Input = input;
-    in.Options = options;
-    in.AutoDeltaT = autoDeltaT;
-    in.FixedDeltaT = fixedDeltaT;
-    in.WithWeekday = weekday;
-    in.Apparent = opt.Flag("apparent", false);
-    LoadCliDeltaT(folder);  // the program always holds its table: the searches run on it
-    if (!PrepareCliService(opt, options, folder, input.TimeZone, true, false)) return 1;
-    std::vector<TConfigurationRow> rows;
-    bodies = {obSun, obMercury, obVenus, obMars, obJupiter, obSaturn, obUranus, obNeptune, obPluto};
-    lines = BuildConfigurationsReport(in, sink, &rows);
-    if (csv) lines = ConfigurationsCsv(in, rows);
-  } else {
-    TMoonPhasesReportInput in;
-    in.Input = input;
-    in.TheoryPlanet = options.TheoryPlanet;
-    in.TheoryMoon = options.TheoryMoon;
-    in.Phases = ParsePhases(opt);
-    in.AutoDeltaT = autoDeltaT;
-    in.FixedDeltaT = fixedDeltaT;
-    in.WithWeekday = weekday;
-    // The search runs on UT and asks the theories for ET.
-    LoadCliDeltaT(folder);
-    if (!PrepareCliService(opt, options, folder, input.TimeZone, true, true)) return 1;
-    std::vector<TMoonPhaseRow> rows;
-    bodies = {obSun, obMoon};
-    lines = BuildMoonPhasesReport(in, sink, &rows);
-    if (csv) lines = MoonPhasesCsv(in, rows);
+  const TReportCommon common{input, options, autoDeltaT, fixedDeltaT, weekday};
+  TReportChoices choices;
+  if (report.Objects) {
+    const QStringList stars = cli->Stars ? LoadCliStarLines(folder) : QStringList();
+    choices.Object = ParseObject(opt, report.Objects(stars), stars);
   }
+  if (cli->Parse) cli->Parse(opt, choices);
+  // The program always holds its table: the searches run on UT and ask the
+  // theories for ET.
+  LoadCliDeltaT(folder);
+  const TReportTheories theories = report.Theories(choices);
+  if (!PrepareCliService(opt, options, folder, input.TimeZone, theories.Planets, theories.Moon)) return 1;
+  const TReportOutput out = report.Build(common, choices, sink, csv);
+  QStringList lines = csv ? out.Csv : out.Lines;
+  // The bodies whose theories' years the warning checks.
+  const std::vector<TBody> bodies = report.Bodies(choices);
   if (!CheckCliTheoryError()) return 1;
   // As the window shows it: far outside the theories' years, a warning first.
   const QStringList far = FarMomentLines(input, options, bodies);
