@@ -16,6 +16,7 @@
 #include "calculations/report_objects.h"
 #include "calculations/report_sink.h"
 #include "calculations/theory_comparison_report.h"
+#include "calculators/julian_days.h"
 #include "cli_options.h"
 #include "common/text_angles.h"
 #include "common/text_dates.h"
@@ -224,6 +225,11 @@ int RunTheoryComparison(const std::vector<std::string>& args) {
   TReportCommon in;
   TReportChoices ch;
   in.Input.StartJD = opt.RequiredNumber("jd");
+  // A moment the calendar cannot write has no report: its date would read
+  // "00.00.0000" and the series give no number.
+  if (!(in.Input.StartJD >= CalendarFirstJd() && in.Input.StartJD < CalendarEndJd()))
+    throw TUsageError("option --jd: outside the calendar's range (JD -1931076.5 .. 5373484.5, "
+                      "01.01.-9999 .. 31.12.9999)");
   in.Input.TimeZone = opt.Number("utc", 0);
   if (std::fabs(in.Input.TimeZone) > 24) throw TUsageError("option --utc: a zone beyond ±24 hours");
   in.WithWeekday = opt.Flag("weekday", false);

@@ -115,6 +115,9 @@ TEST(CliLimits, ReportSpansAndSteps) {
        "report perihelion --object mars --start 01.01.0001 --end 31.12.9000 --max-seconds 1" + kPlace, 1,
        "--max-seconds"},
       {"date_year_99999", "report coordinates --start 01.01.99999" + kPlace, 2, ""},
+      // A moment the calendar cannot write: no rows of "не число".
+      {"comparison_jd_1e300", "report theory-comparison --object Марс --jd 1e300", 2, "--jd"},
+      {"comparison_jd_minus_1e7", "report theory-comparison --object all --jd -1e7", 2, "--jd"},
       {"start_long", "report coordinates --start " + kLongText + kPlace, 2, ""},
   };
   for (const std::string& start : {std::string("-34803575"), std::string("38245675")}) {
