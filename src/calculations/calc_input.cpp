@@ -94,6 +94,13 @@ bool ReadCalcInput(const TCalcInputTexts& texts, TCalcInput& input) {
     return false;
   in.StartJD = in.StartDate + in.StartTime - in.TimeZone / 24;
   in.EndJD = in.EndDate + in.EndTime - in.TimeZone / 24;
+  for (const double jd : {in.StartJD, in.EndJD})
+    if (!(std::fabs(jd) <= kReportJulianDayLimit)) {
+      ShowInputError(QStringLiteral("Юлианская дата %1 вне допустимых пределов: от -1000000000 до 1000000000 "
+                                    "(около 2,7 млн лет от нашей эры в обе стороны)!")
+                         .arg(FloatToText(jd)));
+      return false;
+    }
   input = in;
   return true;
 }

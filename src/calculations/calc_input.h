@@ -36,10 +36,18 @@ struct TCalcInputTexts {
   QString StartTime, EndTime;   // "hh:nn:ss"
 };
 
+// The farthest moment a report is made for, days from JD 0 either way (about
+// 2.7 million years).  Far beyond the theories' years the program still
+// writes the date and the series still give numbers, with the warning that
+// they are an extrapolation; past this neither holds (the date would read
+// "00.00.0000", the positions no number).
+inline constexpr double kReportJulianDayLimit = 1e9;
+
 // Reads and checks the texts in the window's order (place, zone, start date
 // and time, end date and time).  The first fault is shown through the text
 // formats' message hook (the program's error dialog) and gives false.  An
-// end earlier than the start is accepted.
+// end earlier than the start is accepted; a moment beyond
+// kReportJulianDayLimit is refused.
 bool ReadCalcInput(const TCalcInputTexts& texts, TCalcInput& input);
 
 // Julian day of local midnight of a date field: the date under the mask, or

@@ -88,6 +88,20 @@ TEST(ReadCalcInput, MessagesOfTheFirstFault) {
          t.EndTime = QStringLiteral("99:99:99");
        },
        u"Время \"99:99:99\" в начальной дате записано неправильно!"},
+      // A bare Julian day beyond the reports' limit (the date would read
+      // "00.00.0000", the positions no number); the zone is +3 h.
+      {[](TCalcInputTexts& t) {
+         t.StartDate = QStringLiteral("1E300");
+         t.StartDateMasked = false;
+       },
+       u"Юлианская дата 1E300 вне допустимых пределов: от -1000000000 до 1000000000 (около 2,7 млн лет от нашей "
+       u"эры в обе стороны)!"},
+      {[](TCalcInputTexts& t) {
+         t.EndDate = QStringLiteral("-2000000000");
+         t.EndDateMasked = false;
+       },
+       u"Юлианская дата -1999999999,375 вне допустимых пределов: от -1000000000 до 1000000000 (около 2,7 млн лет "
+       u"от нашей эры в обе стороны)!"},
   };
   for (const auto& c : kCases) {
     TMessages m;

@@ -16,7 +16,6 @@
 #include "calculations/report_objects.h"
 #include "calculations/report_sink.h"
 #include "calculations/theory_comparison_report.h"
-#include "calculators/julian_days.h"
 #include "cli_options.h"
 #include "common/text_angles.h"
 #include "common/text_dates.h"
@@ -225,11 +224,10 @@ int RunTheoryComparison(const std::vector<std::string>& args) {
   TReportCommon in;
   TReportChoices ch;
   in.Input.StartJD = opt.RequiredNumber("jd");
-  // A moment the calendar cannot write has no report: its date would read
+  // As far as the other reports go: beyond it the date would read
   // "00.00.0000" and the series give no number.
-  if (!(in.Input.StartJD >= CalendarFirstJd() && in.Input.StartJD < CalendarEndJd()))
-    throw TUsageError("option --jd: outside the calendar's range (JD -1931076.5 .. 5373484.5, "
-                      "01.01.-9999 .. 31.12.9999)");
+  if (!(std::fabs(in.Input.StartJD) <= kReportJulianDayLimit))
+    throw TUsageError("option --jd: beyond the reports' limit of JD -1000000000 .. 1000000000");
   in.Input.TimeZone = opt.Number("utc", 0);
   if (std::fabs(in.Input.TimeZone) > 24) throw TUsageError("option --utc: a zone beyond ±24 hours");
   in.WithWeekday = opt.Flag("weekday", false);

@@ -54,6 +54,8 @@ void Check(const TLimitCase& c) {
   }
   EXPECT_EQ(r.out.find("nan"), std::string::npos) << r.out.substr(0, 400);
   EXPECT_EQ(r.out.find("inf"), std::string::npos) << r.out.substr(0, 400);
+  EXPECT_EQ(r.out.find("не число"), std::string::npos) << r.out.substr(0, 400);
+  EXPECT_EQ(r.out.find("00.00.0000"), std::string::npos) << r.out.substr(0, 400);
 }
 
 const std::string kLongText(100000, 'x');
@@ -115,9 +117,15 @@ TEST(CliLimits, ReportSpansAndSteps) {
        "report perihelion --object mars --start 01.01.0001 --end 31.12.9000 --max-seconds 1" + kPlace, 1,
        "--max-seconds"},
       {"date_year_99999", "report coordinates --start 01.01.99999" + kPlace, 2, ""},
-      // A moment the calendar cannot write: no rows of "не число".
+      // Moments beyond the reports' limit (JD ±1e9): no "00.00.0000" and no
+      // rows of "не число"; the limit itself still gives numbers.
       {"comparison_jd_1e300", "report theory-comparison --object Марс --jd 1e300", 2, "--jd"},
-      {"comparison_jd_minus_1e7", "report theory-comparison --object all --jd -1e7", 2, "--jd"},
+      {"comparison_jd_minus_1e12", "report theory-comparison --object all --jd -1e12", 2, "--jd"},
+      {"comparison_jd_1e9", "report theory-comparison --object Марс --jd 1e9", 0, ""},
+      {"coordinates_jd_1e300", "report coordinates --start 1e300" + kPlace, 2, "вне допустимых пределов"},
+      {"span_end_jd_1e12", "report coordinates-span --object mars --start 01.01.2000 --end 1e12" + kPlace, 2,
+       "вне допустимых пределов"},
+      {"coordinates_jd_minus_999999999", "report coordinates --start -999999999" + kPlace, 0, ""},
       {"start_long", "report coordinates --start " + kLongText + kPlace, 2, ""},
   };
   for (const std::string& start : {std::string("-34803575"), std::string("38245675")}) {
