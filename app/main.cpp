@@ -24,6 +24,9 @@ int main(int argc, char* argv[]) {
   QTemporaryDir offscreenConfig;
   UseUsualOffscreenScreen(offscreenConfig.isValid() ? offscreenConfig.path() : QString());
   QApplication app(argc, argv);
+  // The platform has read its configuration: nothing is left behind even if
+  // the program is killed later.
+  offscreenConfig.remove();
   // Qt set the C locale from the environment; numbers are written by our own
   // text forms, never by the C library in the user's locale.
   std::setlocale(LC_NUMERIC, "C");
