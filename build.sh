@@ -48,6 +48,10 @@ ensure_russian_locale() {
 }
 
 jobs=${jobs:-$(nproc 2>/dev/null || echo 2)}
+# Many tests wait on a child process, a timer or a test server: ctest runs
+# twice as many at once as there are cores (at most 16, for the memory of the
+# sanitizer build).
+ctest_jobs=$((jobs * 2 < 16 ? jobs * 2 : 16))
 
 # NOCTURNIA_CONFIGURE_ONLY=1 stops each command after its first configure
 # (the test of this script uses it: `run` then `test` must give the tests).
@@ -95,7 +99,7 @@ run_ctest() {  # build dir, LANG, extra environment...
   tmp=$(mktemp -d)
   local status=0
   (cd "$dir" && env -u LC_ALL -u LANGUAGE LANG="$lang" TMPDIR="$tmp" XDG_RUNTIME_DIR="$tmp/runtime" "$@" \
-     ctest --output-on-failure --no-tests=error -j "$jobs") || status=$?
+     ctest --output-on-failure --no-tests=error -j "$ctest_jobs") || status=$?
   rm -rf "$tmp/runtime"
   local left
   left=$(find "$tmp" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | head -20)
@@ -126,7 +130,9 @@ case "${1:-}" in
     fi
     export QT_QPA_PLATFORM=offscreen
     # The tests are on whatever an earlier `run` left in the cache.
-    phase "build" configure_and_build build -DNOCTURNIA_BUILD_TESTS=ON
+    # Line tables are enough for a failing test's backtrace, and build faster.
+    phase "build" configure_and_build build -DNOCTURNIA_BUILD_TESTS=ON \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
     phase "test names" check_test_names build
     phase "tests (LANG=ru_RU.UTF-8)" run_ctest build ru_RU.UTF-8
     phase "clang-tidy" env NOCTURNIA_TIDY_JOBS="$jobs" tests/static/run_clang_tidy.sh clang-tidy build "$PWD"
