@@ -5,8 +5,11 @@
 #include <QCommandLineParser>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <clocale>
 #include <csignal>
+#include <optional>
+#include <string_view>
 
 #include "common/program_files.h"
 #include "skymap/program_entry.h"
@@ -20,13 +23,20 @@ int main(int argc, char* argv[]) {
   const int early = HandleCommandLineWithoutDisplay(argc, argv);
   if (early >= 0) return early;
 
-  // Lives until the program ends: the off-screen platform reads it at start.
-  QTemporaryDir offscreenConfig;
-  UseUsualOffscreenScreen(offscreenConfig.isValid() ? offscreenConfig.path() : QString());
+  // Read by the off-screen platform at start, removed right after.  The map
+  // export shows no window and needs no screen of the usual size.
+  const bool windowless = std::any_of(argv + 1, argv + argc, [](const char* a) {
+    return std::string_view(a).starts_with("--export-map");
+  });
+  std::optional<QTemporaryDir> offscreenConfig;
+  if (!windowless && qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+    offscreenConfig.emplace();
+    UseUsualOffscreenScreen(offscreenConfig->isValid() ? offscreenConfig->path() : QString());
+  }
   QApplication app(argc, argv);
   // The platform has read its configuration: nothing is left behind even if
   // the program is killed later.
-  offscreenConfig.remove();
+  if (offscreenConfig) offscreenConfig->remove();
   // Qt set the C locale from the environment; numbers are written by our own
   // text forms, never by the C library in the user's locale.
   std::setlocale(LC_NUMERIC, "C");
