@@ -8,23 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::TInput in(data, size);
-  static bool prepared = false;
-  static int lastFile = 0;
-  Elp82bFolder = fuzz::ScratchFolder();
-  if (!prepared) {
-    for (int f = 1; f <= 36; ++f) {
-      const std::string text = fuzz::ValidElp82bFile(f);
-      fuzz::WriteFile(Elp82bFileName(f), text.data(), text.size());
-    }
-    prepared = true;
-  }
-  const int file = 1 + in.Selector % 36;
-  if (lastFile != 0 && lastFile != file) {
-    const std::string text = fuzz::ValidElp82bFile(lastFile);
-    fuzz::WriteFile(Elp82bFileName(lastFile), text.data(), text.size());
-  }
-  lastFile = file;
-  fuzz::WriteFile(Elp82bFileName(file), in.Data, in.Size);
+  fuzz::StageElp82bInput(in);
   ErrorText.clear();
   ResetQuitChosen();
   Elp82bLoadAll(nullptr);

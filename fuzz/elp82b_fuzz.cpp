@@ -8,24 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::TInput in(data, size);
-  static bool prepared = false;
-  Elp82bFolder = fuzz::ScratchFolder();
+  fuzz::StageElp82bInput(in);
   Elp82bInMemory = false;
-  static int lastFile = 0;
-  if (!prepared) {
-    for (int f = 1; f <= 36; ++f) {
-      const std::string text = fuzz::ValidElp82bFile(f);
-      fuzz::WriteFile(Elp82bFileName(f), text.data(), text.size());
-    }
-    prepared = true;
-  }
-  const int file = 1 + in.Selector % 36;
-  if (lastFile != 0 && lastFile != file) {
-    const std::string text = fuzz::ValidElp82bFile(lastFile);
-    fuzz::WriteFile(Elp82bFileName(lastFile), text.data(), text.size());
-  }
-  lastFile = file;
-  fuzz::WriteFile(Elp82bFileName(file), in.Data, in.Size);
   ErrorText.clear();
   ResetQuitChosen();
   const double jd = 2451545.0 + ((in.Selector / 36) - 3) * 36525.0 * 1000.0 / 3.0;

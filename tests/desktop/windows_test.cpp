@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "main_window_fixture.h"
 #include "common/program_files.h"
 #include "skymap/main_window.h"
 #include "skymap/show_targets.h"
@@ -21,26 +22,7 @@
 
 namespace {
 
-class DesktopWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const QString data = QStringLiteral(NOCTURNIA_SOURCE_DIR "/data/");
-    for (const char* name : {"Звезды.txt", "Созвездия.txt", "DeltaT.dat", "Города.txt"})
-      QFile::copy(data + QString::fromUtf8(name), m_folder.filePath(QString::fromUtf8(name)));
-    SetUpProgramFolder(m_folder.path());
-    InitSharedLibrary();
-    StartedUp = false;
-    m_form = std::make_unique<TForm1>();
-    StartedUp = true;
-    m_form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
-    QTest::qWait(50);
-  }
-  void TearDown() override { m_form.reset(); }
-
-  QTemporaryDir m_folder;
-  std::unique_ptr<TForm1> m_form;
-};
+class DesktopWindow : public TMainWindowTest {};
 
 // The number of different colours of a picture, up to a limit.
 int Colours(const QImage& image, int limit) {
