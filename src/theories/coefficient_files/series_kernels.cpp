@@ -62,8 +62,25 @@ void PlainSinCosArray(const double* x, std::size_t n, double* s, double* c) {
   }
 }
 
-const TSeriesKernelTable kPlainTable = {&PlainSumCos, &PlainSumCosSin, &PlainSumSinCos, &PlainSumSin,
-                                        &PlainSumSinPoly4, &PlainSinCosArray};
+void PlainSumCosSpans(const double* a, const double* b, const double* c, double t, const TTermSpan* spans,
+                      std::size_t n, double* sumCos) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t f = spans[i].First;
+    sumCos[i] = PlainSumCos(a + f, b + f, c + f, t, spans[i].Count);
+  }
+}
+
+void PlainSumCosSinSpans(const double* a, const double* ac, const double* b, const double* c, double t,
+                         const TTermSpan* spans, std::size_t n, double* sumCos, double* sumSin) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t f = spans[i].First;
+    PlainSumCosSin(a + f, ac + f, b + f, c + f, t, spans[i].Count, sumCos[i], sumSin[i]);
+  }
+}
+
+const TSeriesKernelTable kPlainTable = {&PlainSumCos,      &PlainSumCosSin,   &PlainSumSinCos,
+                                        &PlainSumSin,      &PlainSumSinPoly4, &PlainSinCosArray,
+                                        &PlainSumCosSpans, &PlainSumCosSinSpans};
 
 bool ProcessorHas(TSeriesKernelLevel level) {
   switch (level) {
@@ -182,6 +199,16 @@ double SumSin(const double* x, const double* b, const double* c, double t, std::
 double SumSinPoly4(const double* x, const double* y0, const double* y1, const double* y2, const double* y3,
                    const double* y4, double t, std::size_t n, bool fast) {
   return (fast ? Choice().table : &kPlainTable)->SumSinPoly4(x, y0, y1, y2, y3, y4, t, n);
+}
+
+void SumCosSpans(const double* a, const double* b, const double* c, double t, const TTermSpan* spans, std::size_t n,
+                 TPhaseBound bound, double* sumCos) {
+  (bound.Fast(t) ? Choice().table : &kPlainTable)->SumCosSpans(a, b, c, t, spans, n, sumCos);
+}
+
+void SumCosSinSpans(const double* a, const double* ac, const double* b, const double* c, double t,
+                    const TTermSpan* spans, std::size_t n, TPhaseBound bound, double* sumCos, double* sumSin) {
+  (bound.Fast(t) ? Choice().table : &kPlainTable)->SumCosSinSpans(a, ac, b, c, t, spans, n, sumCos, sumSin);
 }
 
 void SinCosArray(const double* x, std::size_t n, double* s, double* c) {

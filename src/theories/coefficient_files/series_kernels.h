@@ -12,9 +12,11 @@
 //
 // Every level forms the phase with the same operations in the same order
 // (no contraction), so all see the same arguments; they differ in the sine
-// and cosine (the fast ones within 3e-16 of the library's) and in the order
-// of the additions (one partial sum per vector lane), which keeps any two
-// levels within about 1e-15 of each other relative to the sum of the
+// and cosine (the fast ones within 4e-16 of the exact values: a sum that
+// needs only sines or only cosines reduces by pi and takes one polynomial,
+// one that needs both reduces by pi/2 and takes two shorter ones) and in the
+// order of the additions (two partial sums per vector lane), which keeps any
+// two levels within about 1e-15 of each other relative to the sum of the
 // amplitudes.  Within one level the result is the same at every call.
 //
 // The fast levels need phases below kSinCosLimit: each entry checks the
@@ -23,6 +25,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 enum class TSeriesKernelLevel { Plain = 0, Baseline = 1, Avx2 = 2, Avx512 = 3 };
 
@@ -48,6 +51,19 @@ double SumCos(const double* a, const double* b, const double* c, double t, std::
 // sumCos = sum a[k] cos(phi_k), sumSin = sum ac[k] sin(phi_k), phi_k = b[k] + c[k] t.
 void SumCosSin(const double* a, const double* ac, const double* b, const double* c, double t, std::size_t n,
                TPhaseBound bound, double& sumCos, double& sumSin);
+
+// A run of terms in the arrays: First .. First + Count - 1.
+struct TTermSpan {
+  std::uint32_t First = 0, Count = 0;
+};
+
+// SumCos and SumCosSin over each of n spans of the same arrays in one call
+// (sums[i] the sums of spans[i]): a series of many short runs pays the entry
+// into the kernel once.
+void SumCosSpans(const double* a, const double* b, const double* c, double t, const TTermSpan* spans, std::size_t n,
+                 TPhaseBound bound, double* sumCos);
+void SumCosSinSpans(const double* a, const double* ac, const double* b, const double* c, double t,
+                    const TTermSpan* spans, std::size_t n, TPhaseBound bound, double* sumCos, double* sumSin);
 
 // sum (s[k] sin phi_k + co[k] cos phi_k), phi_k = b[k] + c[k] t.
 double SumSinCos(const double* s, const double* co, const double* b, const double* c, double t, std::size_t n,

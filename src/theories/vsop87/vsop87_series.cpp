@@ -1,5 +1,6 @@
 #include "theories/vsop87/vsop87_series.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "theories/coefficient_files/exact_sums.h"
@@ -70,29 +71,37 @@ bool AccumulateVsop87(const TVsop87Series& series, double t, bool withRates, dou
   // Arguments beyond the reach of the fast reduction (far outside the
   // theory's span) take the library functions.
   const TPhaseBound bound{series.MaxAbsB, series.MaxAbsC};
-  for (const TVsop87Group& g : series.Groups) {
-    double sc = 0, ss = 0;
-    const double* a = series.A.data() + g.First;
-    const double* b = series.B.data() + g.First;
-    const double* c = series.C.data() + g.First;
+  // The groups' sums, a batch of groups in one call of the kernel.
+  constexpr std::size_t kBatch = 64;
+  TTermSpan spans[kBatch];
+  double sums[kBatch], rateSums[kBatch];
+  for (std::size_t first = 0; first < series.Groups.size(); first += kBatch) {
+    const std::size_t count = std::min(kBatch, series.Groups.size() - first);
+    for (std::size_t k = 0; k < count; ++k)
+      spans[k] = TTermSpan{series.Groups[first + k].First, series.Groups[first + k].Count};
     // Without rates only the cosines are summed.
     if (withRates) {
-      SumCosSin(a, series.AC.data() + g.First, b, c, t, g.Count, bound, sc, ss);
+      SumCosSinSpans(series.A.data(), series.AC.data(), series.B.data(), series.C.data(), t, spans, count, bound,
+                     sums, rateSums);
     } else {
-      sc = SumCos(a, b, c, t, g.Count, bound);
+      SumCosSpans(series.A.data(), series.B.data(), series.C.data(), t, spans, count, bound, sums);
     }
-    sc = g.Constant + sc;
-    const int i = g.Coordinate;
-    const int alpha = g.Power;
-    const double value = sc * tp[alpha];
-    const double rate = withRates ? alpha * (alpha > 0 ? tp[alpha - 1] : 0.0) * sc - tp[alpha] * ss : 0.0;
-    if (!std::isfinite(value) || !std::isfinite(rate)) {
-      ReportVsop87Term(i, alpha);
-      if (!ErrorText.empty()) return false;
-      continue;
+    for (std::size_t k = 0; k < count; ++k) {
+      const TVsop87Group& g = series.Groups[first + k];
+      const double sc = g.Constant + sums[k];
+      const double ss = withRates ? rateSums[k] : 0.0;
+      const int i = g.Coordinate;
+      const int alpha = g.Power;
+      const double value = sc * tp[alpha];
+      const double rate = withRates ? alpha * (alpha > 0 ? tp[alpha - 1] : 0.0) * sc - tp[alpha] * ss : 0.0;
+      if (!std::isfinite(value) || !std::isfinite(rate)) {
+        ReportVsop87Term(i, alpha);
+        if (!ErrorText.empty()) return false;
+        continue;
+      }
+      AddProduct(S[i], low[i], sc, tp[alpha]);
+      if (withRates) S[i + 3] += rate;
     }
-    AddProduct(S[i], low[i], sc, tp[alpha]);
-    if (withRates) S[i + 3] += rate;
   }
   return true;
 }

@@ -5,8 +5,8 @@
 // and cosine, term by term).
 //
 // The levels are not compared bit for bit: the vector levels add the terms in
-// one partial sum per lane and use their own sine and cosine (within 3e-16 of
-// the library's), so the last bits of a sum may differ between levels.  What
+// partial sums per lane and use their own sine and cosine (within 4e-16 of
+// the exact values), so the last bits of a sum may differ between levels.  What
 // holds, and what is tested, is agreement with the plain evaluation to 1e-14
 // of the length of the position (and of the velocity) over the authors'
 // check dates and a dense sample of moments.
@@ -130,6 +130,36 @@ TEST_P(SeriesKernelLevelTest, KernelsMatchLongDoubleSums) {
                           poly),
                 kTolerance * scale)
           << what;
+    }
+  }
+}
+
+// Many runs in one call give what one call for each run gives (the short runs
+// of the series' higher powers of time take this path).
+TEST_P(SeriesKernelLevelTest, SpansGiveTheSumsOfOneCallEach) {
+  std::mt19937_64 rng(7);
+  const TTable tb(120, rng);
+  const TPhaseBound bound{1.0e4, 1.0e5};
+  std::vector<TTermSpan> spans;
+  std::uint32_t first = 0;
+  for (std::uint32_t count : {0u, 1u, 3u, 4u, 5u, 8u, 17u, 2u, 80u}) {
+    spans.push_back(TTermSpan{first, count});
+    first += count;
+  }
+  ASSERT_EQ(first, 120u);
+  const std::size_t n = spans.size();
+  for (double t : {0.37, -2.5}) {
+    std::vector<double> cosOnly(n), cosSum(n), sinSum(n);
+    SumCosSpans(tb.a.data(), tb.b.data(), tb.c.data(), t, spans.data(), n, bound, cosOnly.data());
+    SumCosSinSpans(tb.a.data(), tb.c.data(), tb.b.data(), tb.c.data(), t, spans.data(), n, bound, cosSum.data(),
+                   sinSum.data());
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t f = spans[i].First, m = spans[i].Count;
+      double sc = 0, ss = 0;
+      SumCosSin(tb.a.data() + f, tb.c.data() + f, tb.b.data() + f, tb.c.data() + f, t, m, bound, sc, ss);
+      EXPECT_EQ(cosOnly[i], SumCos(tb.a.data() + f, tb.b.data() + f, tb.c.data() + f, t, m, bound)) << i;
+      EXPECT_EQ(cosSum[i], sc) << i;
+      EXPECT_EQ(sinSum[i], ss) << i;
     }
   }
 }
