@@ -21,4 +21,5 @@ inline constexpr double kEarthFlattening = 1.0 / 298.257;
 inline constexpr double kPi = std::numbers::pi;
 inline constexpr double kTwoPi = 2.0 * std::numbers::pi;
 inline constexpr double kRadPerDeg = std::numbers::pi / 180.0;
+inline constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 inline constexpr double kRadPerArcsec = std::numbers::pi / (180.0 * 3600.0);

@@ -14,10 +14,10 @@
 #include "calculations/report_file.h"
 #include "common/program_files.h"
 #include "common/text_dates.h"
+#include "core/astro_constants.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
 
 struct TMessages {
   QStringList texts;
@@ -46,8 +46,8 @@ TEST(ReadCalcInput, MomentsOfTheSpan) {
   TCalcInput in;
   ASSERT_TRUE(ReadCalcInput(GoodTexts(), in));
   EXPECT_TRUE(m.texts.isEmpty());
-  EXPECT_NEAR(in.Longitude, (37 + 37.0 / 60) * kDeg, 1e-12);
-  EXPECT_NEAR(in.Latitude, 55.75 * kDeg, 1e-12);
+  EXPECT_NEAR(in.Longitude, (37 + 37.0 / 60) * kRadPerDeg, 1e-12);
+  EXPECT_NEAR(in.Latitude, 55.75 * kRadPerDeg, 1e-12);
   EXPECT_EQ(in.TimeZone, 3);
   EXPECT_EQ(in.StartDate, 2460676.5);  // 1 January 2025, 0 h
   EXPECT_EQ(in.EndDate, 2460682.5);

@@ -40,12 +40,12 @@
 #include "common/list_files.h"
 #include "theories/events/body_daily_events.h"
 #include "theories/service/star_place.h"
+#include "core/astro_constants.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
 
 struct TRun {
   int status = -1;
@@ -353,14 +353,14 @@ TEST_F(CliReport, EventsEqualTheSearchOfTheProgram) {
   QJsonObject e = EventsJson("--body Луна --date 06.01.2025" + kMoscow + Folder());
   TAstroTr o;
   const TDailyEvents d =
-      DailyEventsOfBody(o, obMoon, 0, 0, 55.75 * kDeg, 37.616666666666667 * kDeg, 2460681.5 - 3.0 / 24);
+      DailyEventsOfBody(o, obMoon, 0, 0, 55.75 * kRadPerDeg, 37.616666666666667 * kRadPerDeg, 2460681.5 - 3.0 / 24);
   EXPECT_EQ(e.value(u"rise").toDouble(), d.Rise);
   EXPECT_EQ(e.value(u"set").toDouble(), d.Set);
   EXPECT_EQ(e.value(u"transit").toDouble(), d.UpperTransit);
-  EXPECT_EQ(e.value(u"transit_alt").toDouble(), d.UpperTransitAlt / kDeg);
+  EXPECT_EQ(e.value(u"transit_alt").toDouble(), d.UpperTransitAlt / kRadPerDeg);
   // An extreme refined on a flat curve: the two programs may differ in the
   // last bits.
-  EXPECT_DOUBLE_EQ(e.value(u"min_alt").toDouble(), d.MinAlt / kDeg);
+  EXPECT_DOUBLE_EQ(e.value(u"min_alt").toDouble(), d.MinAlt / kRadPerDeg);
   EXPECT_EQ(e.value(u"set").toDouble(), -2);  // set the evening before: below at midnight, no set
 
   e = EventsJson("--body star --ra 37.95 --dec 89.26 --date 01.01.2025" + kMoscow + Folder());
@@ -369,7 +369,7 @@ TEST_F(CliReport, EventsEqualTheSearchOfTheProgram) {
   EXPECT_GE(e.value(u"transit").toDouble(), 0);
   // Upper culmination of a star near the pole: latitude + its polar distance
   // of the date (precession carries it 0.11° nearer the pole since 2000).
-  const double decOfDate = StarPlace(o, 37.95 * kDeg, 89.26 * kDeg, 2460676.5).theta / kDeg;
+  const double decOfDate = StarPlace(o, 37.95 * kRadPerDeg, 89.26 * kRadPerDeg, 2460676.5).theta / kRadPerDeg;
   EXPECT_NEAR(decOfDate, 89.37, 0.01);
   EXPECT_NEAR(e.value(u"transit_alt").toDouble(), 55.75 + 90 - decOfDate, 0.001);
 }
@@ -571,8 +571,8 @@ std::vector<TTextValue> TextRowValues(const QString& cells) {
     // the CSV has one column of degrees for both.
     if (v.unit == u"rad") {
       v.unit = u"deg"_s;
-      v.value /= kDeg;
-      v.halfStep /= kDeg;
+      v.value /= kRadPerDeg;
+      v.halfStep /= kRadPerDeg;
       if (!values.empty() && values.back().sexagesimal) {
         EXPECT_NEAR(values.back().value, v.value, values.back().halfStep + v.halfStep + 1e-12) << cells.toStdString();
         continue;

@@ -21,13 +21,13 @@
 #include "core/event_search.h"
 #include "theories/elp82b/elp82b.h"
 #include "theories/vsop87/vsop87.h"
+#include "core/astro_constants.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr double kDay = 86400.0;
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
 // A number of the reference files, whatever the C library's locale.
 double Number(const std::string& text) {
@@ -130,7 +130,7 @@ TEST_P(DeclinationAgainstReference, GeocentricExtremes) {
     const double tt = rows[i].LocalJd - in.Input.TimeZone / 24 + 69.2 / kDay;
     EXPECT_EQ(rows[i].Maximum, ref[i].Maximum);
     EXPECT_NEAR((tt - ref[i].Tt) * kDay, 0.0, 60.0);
-    EXPECT_NEAR(rows[i].Declination / kDeg * 3600, ref[i].Value * 3600, 1.0);  // arcseconds
+    EXPECT_NEAR(rows[i].Declination / kRadPerDeg * 3600, ref[i].Value * 3600, 1.0);  // arcseconds
   }
 }
 

@@ -10,10 +10,10 @@
 #include "calculations/coordinates_report.h"
 #include "calculations/event_cells.h"
 #include "calculations/report_format.h"
+#include "core/astro_constants.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
 
 TEST(CenterText, CentresPadsAndIndents) {
   EXPECT_EQ(CenterText(QStringLiteral("Дата"), 0, 10), QStringLiteral("   Дата   "));
@@ -91,14 +91,14 @@ TEST(ReportTexts, ZoneTimeAndHeaderLines) {
 }
 
 TEST(ReportTexts, AngleForms) {
-  EXPECT_EQ(AltitudeText(5.052 * kDeg), QStringLiteral("+ 5°03'07\""));
-  EXPECT_EQ(AltitudeText(-68.072 * kDeg), QStringLiteral("-68°04'19\""));
+  EXPECT_EQ(AltitudeText(5.052 * kRadPerDeg), QStringLiteral("+ 5°03'07\""));
+  EXPECT_EQ(AltitudeText(-68.072 * kRadPerDeg), QStringLiteral("-68°04'19\""));
   EXPECT_EQ(AltitudeText(0), QStringLiteral("+ 0°00'00\""));
   // Right ascension 6 h in the hour form with two hour digits.
   EXPECT_EQ(HourFormText(std::numbers::pi / 2), QStringLiteral("06h00'00,00\""));
   EXPECT_EQ(HourFormText(std::numbers::pi / 2, true), QStringLiteral("+06h00'00,00\""));
-  EXPECT_EQ(DegreeFormText(123.5 * kDeg), QStringLiteral("+123°30'00,00\""));
-  EXPECT_EQ(DegreeFormText(-1.25 * kDeg), QStringLiteral("-1°15'00,00\""));
+  EXPECT_EQ(DegreeFormText(123.5 * kRadPerDeg), QStringLiteral("+123°30'00,00\""));
+  EXPECT_EQ(DegreeFormText(-1.25 * kRadPerDeg), QStringLiteral("-1°15'00,00\""));
 }
 
 TDailyEvents Day(double rise, double transit, double set, double lower) {
@@ -107,12 +107,12 @@ TDailyEvents Day(double rise, double transit, double set, double lower) {
   e.UpperTransit = transit;
   e.Set = set;
   e.LowerTransit = lower;
-  e.UpperTransitAlt = 30 * kDeg;
-  e.LowerTransitAlt = -50 * kDeg;
+  e.UpperTransitAlt = 30 * kRadPerDeg;
+  e.LowerTransitAlt = -50 * kRadPerDeg;
   e.MaxTime = transit;
-  e.MaxAlt = 30 * kDeg;
+  e.MaxAlt = 30 * kRadPerDeg;
   e.MinTime = lower;
-  e.MinAlt = -50 * kDeg;
+  e.MinAlt = -50 * kRadPerDeg;
   return e;
 }
 
@@ -151,9 +151,9 @@ TEST(EventCells, SecondEventsOfTheDay) {
   // On an already continued row the extra events follow after a comma.
   e = Day(2, 0.5, 2, 0.0);
   e.UpperTransit2 = 0.75;
-  e.UpperTransit2Alt = 10 * kDeg;
+  e.UpperTransit2Alt = 10 * kRadPerDeg;
   e.LowerTransit2 = 0.9;
-  e.LowerTransit2Alt = -1 * kDeg;
+  e.LowerTransit2Alt = -1 * kRadPerDeg;
   EXPECT_TRUE(EventCells(etmCulmination, 12, e)
                   .endsWith(QStringLiteral("(постоянно видимо, не заходит), верх. кульминация - 18:00:00 "
                                            "(+10°00'00\"), ниж. кульминация - 21:36:00 (- 1°00'00\")")));
@@ -161,9 +161,9 @@ TEST(EventCells, SecondEventsOfTheDay) {
   e = Day(0.2, 0.5, 0.8, 0.0);
   e.Rise2 = 0.9;
   e.MaxTime2 = 0.6;
-  e.MaxAlt2 = 20 * kDeg;
+  e.MaxAlt2 = 20 * kRadPerDeg;
   e.MinTime2 = 0.7;
-  e.MinAlt2 = 5 * kDeg;
+  e.MinAlt2 = 5 * kRadPerDeg;
   e.UpperTransit2 = 0.61;  // not shown in this mode
   EXPECT_TRUE(EventCells(etmMaxMin, 12, e)
                   .endsWith(QStringLiteral("\r\n            В течение суток произошло ещё событие: восход - 21:36:00, "

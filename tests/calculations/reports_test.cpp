@@ -15,12 +15,12 @@
 #include "calculations/report_objects.h"
 #include "calculations/rise_set_report.h"
 #include "theories/events/moon_phase_search.h"
+#include "core/astro_constants.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
 
 // Three catalogue lines: Sirius with both names, a star without names, Vega.
 const QStringList kStars = {

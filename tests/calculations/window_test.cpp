@@ -38,17 +38,17 @@
 #include "common/program_files.h"
 #include "common/settings_store.h"
 #include "theories/service/load_theories.h"
+#include "core/astro_constants.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
 
 TCalculationsContext MoscowContext() {
   TCalculationsContext c;
-  c.GeoDolg = (37 + 37.0 / 60) * kDeg;
-  c.GeoSch = 55.75 * kDeg;
+  c.GeoDolg = (37 + 37.0 / 60) * kRadPerDeg;
+  c.GeoSch = 55.75 * kRadPerDeg;
   c.UTC = 3;
   c.CurrentJD = 2460676.5 + 9.0 / 24;  // 1 January 2025, 12:00 local
   c.StarLines = {u"1,76779256|-0,291751|-1,46|9|a|CMa|Сириус|"_s};

@@ -11,10 +11,10 @@
 #include "calculators/kepler_second_law.h"
 #include "calculators/kepler_third_law.h"
 #include "common/text_numbers.h"
+#include "core/astro_constants.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
 
 double Found(const TKeplerSolution& s, const QString& sym) {
   const auto it = s.Found.find(sym);
@@ -123,8 +123,8 @@ TSecondLawInput SecondLaw(std::initializer_list<std::pair<TSecondLawQuantity, do
 
 TEST(KeplerSecondLaw, KeplersEquationFromMeanAnomaly) {
   TKeplerSolution s = SolveSecondLaw(SecondLaw({{slM, 30}, {slEcc, 0.5}, {slA, 1}}));
-  EXPECT_NEAR(Found(s, "E") / kDeg, 52.827087, 5e-7);
-  EXPECT_NEAR(Found(s, "θ") / kDeg, 81.411338, 5e-7);
+  EXPECT_NEAR(Found(s, "E") / kRadPerDeg, 52.827087, 5e-7);
+  EXPECT_NEAR(Found(s, "θ") / kRadPerDeg, 81.411338, 5e-7);
   EXPECT_NEAR(Found(s, "r"), 0.697889, 5e-7);
   EXPECT_NEAR(Found(s, "x"), 0.104222, 5e-7);
   EXPECT_NEAR(Found(s, "y"), 0.690063, 5e-7);
@@ -138,8 +138,8 @@ TEST(KeplerSecondLaw, KeplersEquationFromMeanAnomaly) {
   for (const TCase& c : {TCase{0.1, 5, 5.554589}, TCase{0.99, 2, 32.361007}}) {
     s = SolveSecondLaw(SecondLaw({{slM, c.M}, {slEcc, c.e}}));
     const double E = Found(s, "E");
-    EXPECT_NEAR(E / kDeg, c.E, 5e-7) << c.e;
-    EXPECT_NEAR(E - c.e * std::sin(E), c.M * kDeg, 1e-13);
+    EXPECT_NEAR(E / kRadPerDeg, c.E, 5e-7) << c.e;
+    EXPECT_NEAR(E - c.e * std::sin(E), c.M * kRadPerDeg, 1e-13);
   }
 }
 
@@ -147,37 +147,37 @@ TEST(KeplerSecondLaw, OtherRowsAgreeWithTheSameOrbit) {
   // M = 30°, e = 0.5 and a = 1 seen through other pairs of givens.
   const double M = 30, E = 52.8270873, th = 81.4113381;
   TKeplerSolution s = SolveSecondLaw(SecondLaw({{slE, E}, {slEcc, 0.5}, {slR, 0.697889}}));
-  EXPECT_NEAR(Found(s, "M") / kDeg, M, 1e-6);
+  EXPECT_NEAR(Found(s, "M") / kRadPerDeg, M, 1e-6);
   EXPECT_NEAR(Found(s, "a"), 1, 1e-6);
 
   // Row 1: M and E ticked; a typed e is ignored and recomputed.
   s = SolveSecondLaw(SecondLaw({{slM, M}, {slE, E}, {slEcc, 0.9}, {slA, 1}}));
   EXPECT_NEAR(Found(s, "e"), 0.5, 1e-7);
-  EXPECT_NEAR(Found(s, "θ") / kDeg, th, 1e-5);
+  EXPECT_NEAR(Found(s, "θ") / kRadPerDeg, th, 1e-5);
   EXPECT_NEAR(Found(s, "r"), 0.697889, 1e-6);
   EXPECT_NEAR(Found(s, "y"), 0.690063, 1e-6);
 
   // Row 3: Newton's method for E from M and θ.
   s = SolveSecondLaw(SecondLaw({{slM, M}, {slTheta, th}, {slX, 0.104222}}));
-  EXPECT_NEAR(Found(s, "E") / kDeg, E, 1e-5);
+  EXPECT_NEAR(Found(s, "E") / kRadPerDeg, E, 1e-5);
   EXPECT_NEAR(Found(s, "e"), 0.5, 1e-6);
   EXPECT_NEAR(Found(s, "a"), 1, 1e-5);
 
   // Row 5: E and θ.
   s = SolveSecondLaw(SecondLaw({{slE, E}, {slTheta, th}, {slA, 1}}));
-  EXPECT_NEAR(Found(s, "M") / kDeg, M, 1e-5);
+  EXPECT_NEAR(Found(s, "M") / kRadPerDeg, M, 1e-5);
   EXPECT_NEAR(Found(s, "e"), 0.5, 1e-6);
   EXPECT_NEAR(Found(s, "x"), 0.104222, 1e-6);
 
   // Row 12: e and θ.
   s = SolveSecondLaw(SecondLaw({{slEcc, 0.5}, {slTheta, th}, {slA, 1}}));
-  EXPECT_NEAR(Found(s, "E") / kDeg, E, 1e-5);
-  EXPECT_NEAR(Found(s, "M") / kDeg, M, 1e-5);
+  EXPECT_NEAR(Found(s, "E") / kRadPerDeg, E, 1e-5);
+  EXPECT_NEAR(Found(s, "M") / kRadPerDeg, M, 1e-5);
   EXPECT_NEAR(Found(s, "r"), 0.697889, 1e-6);
 
   // Row 24: x and y.
   s = SolveSecondLaw(SecondLaw({{slX, 0.104222}, {slY, 0.690063}}));
-  EXPECT_NEAR(Found(s, "θ") / kDeg, th, 1e-4);
+  EXPECT_NEAR(Found(s, "θ") / kRadPerDeg, th, 1e-4);
   EXPECT_NEAR(Found(s, "r"), 0.697889, 1e-6);
 }
 
@@ -193,7 +193,7 @@ TEST(KeplerSecondLaw, RowsOfThreeGivensReproduceTheOrbit) {
   ref[slX] = cE - e;
   ref[slY] = std::sqrt(1 - e * e) * sE;
   ref[slTheta] = std::atan2(ref[slY], ref[slX]);
-  ASSERT_NEAR(ref[slM] / kDeg, 30, 1e-9);
+  ASSERT_NEAR(ref[slM] / kRadPerDeg, 30, 1e-9);
   const std::vector<std::vector<TSecondLawQuantity>> rows = {
       {slE, slA, slR}, {slE, slA, slX}, {slE, slA, slY}, {slE, slR, slX}, {slE, slX, slY},
       {slEcc, slA, slR}, {slEcc, slA, slX}, {slEcc, slR, slX}, {slEcc, slX, slY},
@@ -202,7 +202,7 @@ TEST(KeplerSecondLaw, RowsOfThreeGivensReproduceTheOrbit) {
     TSecondLawInput in;
     for (TSecondLawQuantity q : row) {
       in.Ticked[q] = true;
-      in.Value[q] = (q == slE || q == slM || q == slTheta) ? ref[q] / kDeg : ref[q];
+      in.Value[q] = (q == slE || q == slM || q == slTheta) ? ref[q] / kRadPerDeg : ref[q];
     }
     const TKeplerSolution s = SolveSecondLaw(in);
     ASSERT_FALSE(s.Unsupported);
@@ -256,12 +256,12 @@ TEST(KeplerSecondLaw, TwoRootsAndChoice) {
   TKeplerSolution s = SolveSecondLaw(in);
   ASSERT_FALSE(s.Lines[0].Second.isEmpty());
   EXPECT_FALSE(s.Lines[0].SecondUsed);
-  EXPECT_NEAR(Found(s, "θ") / kDeg, 60, 1e-12);
+  EXPECT_NEAR(Found(s, "θ") / kRadPerDeg, 60, 1e-12);
   EXPECT_NEAR(Found(s, "y"), std::sqrt(3.0), 1e-12);
   in.Value[slY] = -1;  // unticked, chooses only
   s = SolveSecondLaw(in);
   EXPECT_TRUE(s.Lines[0].SecondUsed);
-  EXPECT_NEAR(Found(s, "θ") / kDeg, 300, 1e-12);
+  EXPECT_NEAR(Found(s, "θ") / kRadPerDeg, 300, 1e-12);
   EXPECT_NEAR(Found(s, "y"), -std::sqrt(3.0), 1e-12);
 }
 

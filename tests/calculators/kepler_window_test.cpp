@@ -25,10 +25,10 @@
 #include "calculators/kepler_second_law.h"
 #include "calculators/kepler_window.h"
 #include "common/text_numbers.h"
+#include "core/astro_constants.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
 
 QString Local(QString s) { return s.replace(QLatin1Char('.'), ReaderDecimalSeparator()); }
 
@@ -54,9 +54,9 @@ TEST(KeplerWindow, LawsSwitchControlsAndDrawing) {
   // One degree of mean anomaly a tick; after a full turn M starts again.
   const double m0 = a.MeanAnomaly();
   for (int i = 0; i < 10; ++i) f.Timer1Timer();
-  EXPECT_NEAR(a.MeanAnomaly() - m0, 10 * kDeg, 1e-9);
+  EXPECT_NEAR(a.MeanAnomaly() - m0, 10 * kRadPerDeg, 1e-9);
   for (int i = 0; i < 360; ++i) f.Timer1Timer();
-  EXPECT_NEAR(a.MeanAnomaly(), m0 + 10 * kDeg, 1e-9);
+  EXPECT_NEAR(a.MeanAnomaly(), m0 + 10 * kRadPerDeg, 1e-9);
   // "Таймер" off stops it.
   f.FirstLawBoxes[0]->setChecked(false);
   const double stopped = a.MeanAnomaly();
@@ -100,7 +100,7 @@ TEST(KeplerWindow, LawsSwitchControlsAndDrawing) {
   EXPECT_DOUBLE_EQ(a.SemiMajorPixels(), std::min(a.Centre().x(), a.Centre().y()) - 8);
   const double b0 = a.SecondAngle();
   f.Timer1Timer();
-  EXPECT_NEAR(a.SecondAngle() - b0, 3.6 * kDeg, 1e-9);
+  EXPECT_NEAR(a.SecondAngle() - b0, 3.6 * kRadPerDeg, 1e-9);
   f.RadioGroup1->button(1)->click();
   const double s0 = a.SecondAngle();
   f.Timer1Timer();

@@ -79,17 +79,17 @@ const TRangeRow kRows[] = {
      "\"Юлианская дата\""},
 };
 
-struct TRun {
+struct TCalcRun {
   int status = -1;
   QString out, err;
 };
 
-TRun RunCliErr(const std::string& args) {
+TCalcRun RunCliErr(const std::string& args) {
   QTemporaryDir dir;
   const std::string errFile = dir.filePath(QStringLiteral("stderr.txt")).toStdString();
   const std::string cmd =
       std::string("LC_ALL=C.UTF-8 \"") + NOCTURNIA_CLI + "\" calc " + args + " 2>\"" + errFile + "\"";
-  TRun r;
+  TCalcRun r;
   FILE* p = popen(cmd.c_str(), "r");
   if (p == nullptr) return r;
   std::string out;
@@ -108,7 +108,7 @@ class TCalcRange : public ::testing::TestWithParam<TRangeRow> {};
 
 TEST_P(TCalcRange, RefusedWithItsMessageAndExitStatus2) {
   const TRangeRow& row = GetParam();
-  const TRun r = RunCliErr(row.args);
+  const TCalcRun r = RunCliErr(row.args);
   EXPECT_EQ(r.status, 2) << r.err.toStdString();
   EXPECT_TRUE(r.err.startsWith(QStringLiteral("nocturnia-cli calc: "))) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains(QString::fromUtf8(row.message))) << r.err.toStdString();
@@ -125,7 +125,7 @@ TEST(CalcRange, MagnitudeDistanceParallaxAndLuminosityArePositive) {
   for (const char* args : {"magnitude --find absolute --apparent 3 --distance -1",
                            "magnitude --find apparent --absolute 3 --parallax 0",
                            "magnitude --find absolute-from-luminosity --luminosity -2"}) {
-    const TRun r = RunCliErr(args);
+    const TCalcRun r = RunCliErr(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_TRUE(r.err.contains(QStringLiteral("больше нуля!"))) << r.err.toStdString();
     EXPECT_EQ(r.out, QString());
@@ -140,13 +140,13 @@ namespace {
 // lies outside the years the theories were fitted over; inside them it
 // does not.
 TEST(CalcRange, GeocentricWarnsOfAFarMoment) {
-  const TRun far = RunCliErr("geocentric --object mars --jd 100000");
+  const TCalcRun far = RunCliErr("geocentric --object mars --jd 100000");
   EXPECT_EQ(far.status, 0) << far.err.toStdString();
   EXPECT_TRUE(far.out.startsWith(QStringLiteral("Внимание: момент вне -4000...+8000 гг.")))
       << far.out.toStdString();
   EXPECT_TRUE(far.err.contains(QStringLiteral("warning"))) << far.err.toStdString();
   EXPECT_FALSE(far.out.contains(QStringLiteral("nan")));
-  const TRun near = RunCliErr("geocentric --object mars --jd 2451545");
+  const TCalcRun near = RunCliErr("geocentric --object mars --jd 2451545");
   EXPECT_EQ(near.status, 0);
   EXPECT_TRUE(near.out.startsWith(QStringLiteral("Геоцентрические координаты объекта"))) << near.out.toStdString();
   EXPECT_EQ(near.err, QString());

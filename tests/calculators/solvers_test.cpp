@@ -19,10 +19,10 @@
 #include "theories/mp/planet_position.h"
 #include "theories/mp/sun_position.h"
 #include "theories/service/compute_object_coordinates.h"
+#include "core/astro_constants.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
 
 TEST(JulianDays, JulianDayToCalendar) {
   EXPECT_EQ(CalendarTextOfMjd(2451545.0 - kMjdOffset), QStringLiteral("01.01.2000 12:00:00"));
@@ -45,11 +45,11 @@ TEST(Refraction, HorizonAtTheDefaults) {
   ASSERT_TRUE(r.Ok);
   EXPECT_NEAR(r.PressureHpa, 1013.247, 0.0005);
   // Bennett's formula at 0 degrees, 10 degC and 1013.247 hPa: about 29 arcminutes.
-  const double bennett = (1.02 / std::tan((10.3 / 5.11) * kDeg) + 0.0019279) * 1013.2472 / 1010.0;
-  EXPECT_NEAR(r.Apparent / kDeg * 60, bennett, 1e-3);
+  const double bennett = (1.02 / std::tan((10.3 / 5.11) * kRadPerDeg) + 0.0019279) * 1013.2472 / 1010.0;
+  EXPECT_NEAR(r.Apparent / kRadPerDeg * 60, bennett, 1e-3);
   EXPECT_GT(r.Apparent, 0);
   EXPECT_LT(r.True, 0);
-  EXPECT_NEAR(r.TrueCorrection / kDeg * 60, 34.5 * 1013.2472 / 1010.0, 1.0);  // Saemundsson near 34'
+  EXPECT_NEAR(r.TrueCorrection / kRadPerDeg * 60, 34.5 * 1013.2472 / 1010.0, 1.0);  // Saemundsson near 34'
   EXPECT_DOUBLE_EQ(r.ApparentCorrection, r.Apparent);
 }
 
@@ -168,9 +168,9 @@ TEST(Culmination, ClampsAndNoSolution) {
 TEST(ValueTexts, Layout) {
   EXPECT_EQ(NumberText25(1.5).size(), 25);
   EXPECT_EQ(NumberText25(1.5).trimmed(), QStringLiteral("1,5"));
-  EXPECT_EQ(AngleText15(kDegreeMark, 30 * kDeg), QStringLiteral("  +30°00'00,00\""));
+  EXPECT_EQ(AngleText15(kDegreeMark, 30 * kRadPerDeg), QStringLiteral("  +30°00'00,00\""));
   EXPECT_EQ(AngleText15(kHourMark, std::numbers::pi), QStringLiteral("    +12h00'00,00\"").right(15));
-  const QString line = ValueLine(QStringLiteral("h "), kDegreeMark, 30 * kDeg);
+  const QString line = ValueLine(QStringLiteral("h "), kDegreeMark, 30 * kRadPerDeg);
   EXPECT_TRUE(line.startsWith(QStringLiteral("h  = "))) << line.toStdString();
   EXPECT_TRUE(line.contains(QStringLiteral(" (рад) = ")));
   const QStringList rec = RecordText(VecFromCartesian(1, 0, 0), true).split(QStringLiteral("\r\n"));
@@ -185,7 +185,7 @@ TEST(ValueTexts, Layout) {
 TEST(Conversion, RoundTripsAndPrecession) {
   const double t = (2460000.5 - 2451545.0) / 36525.0;
   TStoredVector s;
-  s.V = VecFromPolar(TSpherical{40 * kDeg, 1 * kDeg, 1.52});
+  s.V = VecFromPolar(TSpherical{40 * kRadPerDeg, 1 * kRadPerDeg, 1.52});
   // Same frame and epoch: unchanged.
   const TStoredVector same = ConvertStoredVector(s, false, false, 0, t);
   EXPECT_EQ(same.V.x, s.V.x);
@@ -205,7 +205,7 @@ TEST(Conversion, RoundTripsAndPrecession) {
   EXPECT_NEAR(Norm(VecSub(geoEcl.V, s.V)), Norm(sun), 1e-12);
   // 2000 -> 2050: the ecliptic longitude grows by the general precession, 50.29"/year.
   const TStoredVector later = ConvertStoredVector(s, false, false, EpochOfYear(2050), t);
-  EXPECT_NEAR((later.V.phi - s.V.phi) / kDeg, 50 * 50.29 / 3600, 0.002);
+  EXPECT_NEAR((later.V.phi - s.V.phi) / kRadPerDeg, 50 * 50.29 / 3600, 0.002);
   EXPECT_NEAR(later.V.theta, s.V.theta, 1.5e-4);  // the ecliptic itself moves, under 47"/century
   EXPECT_EQ(FrameLine(false, false, 0).toStdString(), QStringLiteral("Гелиоцентрические эклиптические координаты, эпоха (равноденствие даты) - J2000,0").toStdString());
 }
@@ -228,9 +228,9 @@ TEST(Geocentric, ZeroVectorAndEclipticMode) {
   EXPECT_NEAR(plain.phi, diff.phi, 1e-15);
   in.Nutation = true;
   const TVector3 nut = ComputeGeocentric(in).Geocentric;
-  EXPECT_LT(std::fabs(nut.phi - plain.phi) / kDeg * 3600, 20);
-  EXPECT_GT(std::fabs(nut.phi - plain.phi) / kDeg * 3600, 0.1);
-  EXPECT_LT(std::fabs(nut.theta - plain.theta) / kDeg * 3600, 1e-3);
+  EXPECT_LT(std::fabs(nut.phi - plain.phi) / kRadPerDeg * 3600, 20);
+  EXPECT_GT(std::fabs(nut.phi - plain.phi) / kRadPerDeg * 3600, 0.1);
+  EXPECT_LT(std::fabs(nut.theta - plain.theta) / kRadPerDeg * 3600, 1e-3);
 }
 
 TEST(Geocentric, MarsAgreesWithTheEphemerisService) {

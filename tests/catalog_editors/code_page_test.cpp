@@ -12,8 +12,8 @@
 
 namespace {
 
-const QStringList kConstellations{QStringLiteral("#Андромеда|And|0,1|0,7")};
-const QStringList kStars{QStringLiteral("1,76779309390854|-0.291751177018097|-1,46|9|a|CMa|Сириус|HR 2491")};
+const QStringList kOneConstellation{QStringLiteral("#Андромеда|And|0,1|0,7")};
+const QStringList kOneStar{QStringLiteral("1,76779309390854|-0.291751177018097|-1,46|9|a|CMa|Сириус|HR 2491")};
 
 // A catalogue written with a UTF-8 byte-order mark.
 void RewriteWithBom(TCatalogueFixture& file) {
@@ -43,11 +43,11 @@ TEST_P(TStarNameCodePage, RefusedInAWindows1251FileKeptWithABom) {
   const QString text = QString::fromUtf16(c.text);
   for (const bool bom : {false, true}) {
     SCOPED_TRACE(bom ? "with a byte-order mark" : "Windows-1251");
-    TCatalogueFixture file{QStringLiteral("Звезды.txt"), kStars};
+    TCatalogueFixture file{QStringLiteral("Звезды.txt"), kOneStar};
     if (bom) RewriteWithBom(file);
     const QByteArray before = FileBytes(file.name);
     TMessageAnswerer answers;
-    std::unique_ptr<TStarListEditor> editor{CreateStarListEditor(file.lines, file.name, kConstellations, [] {})};
+    std::unique_ptr<TStarListEditor> editor{CreateStarListEditor(file.lines, file.name, kOneConstellation, [] {})};
     editor->SelectRow(1);
     Type(editor.get(), "Edit3", text);
     editor->Button2Click();
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Names, TStarNameCodePage, ::testing::ValuesIn(kCases),
 TEST(ConstellationCodePage, NameOutsideTheCodePageIsRefusedAsTheBarIs) {
   for (const bool bom : {false, true}) {
     SCOPED_TRACE(bom ? "with a byte-order mark" : "Windows-1251");
-    TCatalogueFixture file{QStringLiteral("Созвездия.txt"), kConstellations};
+    TCatalogueFixture file{QStringLiteral("Созвездия.txt"), kOneConstellation};
     if (bom) RewriteWithBom(file);
     const QByteArray before = FileBytes(file.name);
     TMessageAnswerer answers;

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "test_helpers.h"
+#include "core/astro_constants.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 struct ParabolaCase {
   const char* what;

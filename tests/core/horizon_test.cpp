@@ -7,9 +7,9 @@
 #include "core/refraction.h"
 #include "core/sidereal_time.h"
 #include "test_helpers.h"
+#include "core/astro_constants.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 }
 
 TEST(Horizon, EquatorAndMeridianAtZeroLatitudeIsZenith) {

@@ -8,9 +8,9 @@
 #include "core/phase_geometry.h"
 #include "core/sidereal_time.h"
 #include "test_helpers.h"
+#include "core/astro_constants.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 }
 
 TEST(ObserverSite, EquatorAndPoles) {

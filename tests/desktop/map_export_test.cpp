@@ -26,13 +26,13 @@ namespace {
 
 constexpr double kRad = std::numbers::pi / 180.0;
 
-struct TRun {
+struct TExportRun {
   int exitCode = -1;
   QString err;
 };
 
 // Runs the program with no display at all, plus the given variables.
-TRun RunWithoutDisplay(const QStringList& arguments, const QStringList& variables = {}) {
+TExportRun RunWithoutDisplay(const QStringList& arguments, const QStringList& variables = {}) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
@@ -40,7 +40,7 @@ TRun RunWithoutDisplay(const QStringList& arguments, const QStringList& variable
   for (const QString& v : variables) env.insert(v.section(u'=', 0, 0), v.section(u'=', 1));
   p.setProcessEnvironment(env);
   p.start(QStringLiteral(NOCTURNIA_APP), arguments);
-  TRun r;
+  TExportRun r;
   if (!p.waitForFinished(120000)) {
     p.kill();
     p.waitForFinished();
@@ -150,7 +150,7 @@ TEST(MapExport, PngSvgAndPdfWithoutADisplay) {
   ASSERT_TRUE(folder.isValid());
   const auto exportMap = [&](const QString& name) {
     const QString file = folder.filePath(name);
-    const TRun r = RunWithoutDisplay({QStringLiteral("--program-folder"), folder.path(), QStringLiteral("--export-map"),
+    const TExportRun r = RunWithoutDisplay({QStringLiteral("--program-folder"), folder.path(), QStringLiteral("--export-map"),
                                       file, QStringLiteral("--size"), QStringLiteral("640x480")});
     EXPECT_EQ(r.exitCode, 0) << name.toStdString() << ": " << r.err.toStdString();
     return file;
@@ -308,7 +308,7 @@ TEST(MapExport, BadRequestsExitWithTwo) {
       {{QStringLiteral("--size"), QStringLiteral("640x480")}, "--export-map"},
   };
   for (const auto& c : kCases) {
-    const TRun r = RunWithoutDisplay(c.args);
+    const TExportRun r = RunWithoutDisplay(c.args);
     EXPECT_EQ(r.exitCode, 2) << c.args.join(u' ').toStdString();
     EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << r.err.toStdString();
   }
@@ -322,7 +322,7 @@ TEST(MapExport, ScaleFactorTwoDoublesTheScreenshot) {
   QImage shots[2];
   for (int factor = 1; factor <= 2; ++factor) {
     const QString file = folder.filePath(QStringLiteral("scale%1.png").arg(factor));
-    const TRun r = RunWithoutDisplay({QStringLiteral("--program-folder"), folder.path(), QStringLiteral("--show"),
+    const TExportRun r = RunWithoutDisplay({QStringLiteral("--program-folder"), folder.path(), QStringLiteral("--show"),
                                       QStringLiteral("scale"), QStringLiteral("--screenshot"), file},
                                      {QStringLiteral("QT_QPA_PLATFORM=offscreen"),
                                       QStringLiteral("QT_SCALE_FACTOR=%1").arg(factor)});
@@ -346,7 +346,7 @@ TEST(MapExport, MarkersAreSharpAtScaleFactorTwo) {
     ini.write("Coordinate=0\r\nclSoln=16711935\r\n");  // magenta
   }
   const QString file = folder.filePath(QStringLiteral("main.png"));
-  const TRun r = RunWithoutDisplay({QStringLiteral("--program-folder"), folder.path(), QStringLiteral("--screenshot"), file},
+  const TExportRun r = RunWithoutDisplay({QStringLiteral("--program-folder"), folder.path(), QStringLiteral("--screenshot"), file},
                                    {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("QT_SCALE_FACTOR=2")});
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
   const QImage shot = QImage(file).convertToFormat(QImage::Format_RGB32);

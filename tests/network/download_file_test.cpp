@@ -18,6 +18,7 @@
 
 #include "network/download_file.h"
 #include "tests/network/loopback_http_server.h"
+#include "file_bytes.h"
 
 namespace {
 
@@ -25,17 +26,6 @@ QByteArray Pattern(int size, char seed) {
   QByteArray b(size, '\0');
   for (int i = 0; i < size; ++i) b[i] = static_cast<char>(seed + i * 7 % 251);
   return b;
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
 }
 
 QStringList FolderEntries(const QString& folder) {

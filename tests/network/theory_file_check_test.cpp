@@ -15,16 +15,12 @@
 #include <string>
 
 #include "theory_data/theory_file_check.h"
+#include "file_bytes.h"
 
 namespace {
 
 QString DataFolder(const char* theory) {
   return QDir(QStringLiteral(NOCTURNIA_TEST_DATA "/theories")).filePath(QLatin1String(theory));
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString TheoryFolderOf(TFileTheory t) {

@@ -10,13 +10,9 @@
 #include "theory_data/theory_files.h"
 #include "tests/network/loopback_http_server.h"
 #include "tests/network/theory_test_bodies.h"
+#include "file_bytes.h"
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // What the server holds for a file name: the published file for VSOP87 and
 // ELP82B (kept in tests/data), a well-formed VSOP2010 file, and for VSOP2013,
@@ -26,12 +22,6 @@ QByteArray BodyOf(const QString& name) {
   return theory_test::PublishedBody(name);
 }
 
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 
 // Serves every file of the theory under `folder` of the server.
 void Serve(TLoopbackHttpServer& server, TFileTheory theory, const QString& folder, const QString& suffix = QString()) {

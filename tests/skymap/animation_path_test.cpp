@@ -30,10 +30,10 @@
 #include "skymap/sky_path.h"
 #include "skymap/skymap_state.h"
 #include "theories/service/service_hooks.h"
+#include "core/astro_constants.h"
 
 namespace {
 
-constexpr double kDeg = 180.0 / std::numbers::pi;
 
 // 1 January 2025, 0 h UT is JD 2460676.5 (the Astronomical Almanac for
 // 2025); a zone east of Greenwich starts its local day earlier in UT.
@@ -310,14 +310,14 @@ TEST_F(AnimationWindow, PathIsDrawnThroughItsSamplesAndEscClearsIt) {
   BackgroundKey = StarsKey = -1;
   m_form->Sphere();
   ASSERT_TRUE(MapPath().Complete());
-  EXPECT_NEAR(std::remainder(ViewA[1] - first.ra * kDeg, 360), 0, 0.5);
-  EXPECT_NEAR(ViewB[1], first.dec * kDeg, 0.5);
+  EXPECT_NEAR(std::remainder(ViewA[1] - first.ra * kDegPerRad, 360), 0, 0.5);
+  EXPECT_NEAR(ViewB[1], first.dec * kDegPerRad, 0.5);
   const QImage& picture = m_form->offscreenPicture();
   const TMapFrame f = MapFrameFromState(m_form->mapImage()->width(), m_form->mapImage()->height());
   const TSphereView view(f.a, f.b, f.c, f.s, f.w, f.h);
   int checked = 0;
   for (const TPathSample& s : MapPath().Samples()) {
-    const TProjected q = view.Project(s.ra * kDeg, s.dec * kDeg, true);
+    const TProjected q = view.Project(s.ra * kDegPerRad, s.dec * kDegPerRad, true);
     if (!q.visible) continue;
     const QPoint p(f.cx + q.x, f.cy + q.y);
     if (!picture.rect().contains(p)) continue;
@@ -353,17 +353,17 @@ TEST_F(AnimationWindow, OneDayBackwardsPerTick) {
 
 // Ticks that the computation of a long Moon path lets through are merged
 // into one tick after the redraw: no redraw runs inside another.
-TForm1* g_form = nullptr;
+TForm1* g_animationForm = nullptr;
 int g_ticksDuringRedraw = 0;
 
 TEST_F(AnimationWindow, TicksDuringARedrawAreMergedNotNested) {
   m_form->StartPath(Request("Луна", "01.01.2025", "01.01.2026", false));
-  g_form = m_form.get();
+  g_animationForm = m_form.get();
   g_ticksDuringRedraw = 0;
   TServiceHooks hooks = m_hooks;
   hooks.ProcessEvents = [] {
     ++g_ticksDuringRedraw;
-    g_form->Timer1Timer();  // as the animation timer would fire here
+    g_animationForm->Timer1Timer();  // as the animation timer would fire here
   };
   SetServiceHooks(hooks);
   TimeStep = 1.0 / 24;

@@ -23,10 +23,10 @@
 #include "skymap/map_frame.h"
 #include "skymap/sky_projection.h"
 #include "skymap/star_layer.h"
+#include "core/astro_constants.h"
 
 namespace {
 
-constexpr double kDeg = 180.0 / std::numbers::pi;
 
 struct TViewCase {
   const char* name;
@@ -58,8 +58,8 @@ TMapFrame FrameOf(const TViewCase& v) {
   f.s = 540 * v.zoom;
   f.refraction = v.refraction;
   f.jd = 2460000.25;
-  f.lat = 55.75 / kDeg;
-  f.lon = 37.62 / kDeg;
+  f.lat = 55.75 / kDegPerRad;
+  f.lon = 37.62 / kDegPerRad;
   return f;
 }
 
@@ -83,8 +83,8 @@ TProjected Reference(const TSphereView& view, const TMapFrame& f, const TStarCat
   double lambda = st.raDeg, phi = st.decDeg;
   if (f.system == 2) {
     const TMapHorizontal hz = MapHorizontal(st.ra, st.dec, f.refraction, f.lat, f.lon, f.jd);
-    lambda = hz.A * kDeg;
-    phi = hz.Alt * kDeg;
+    lambda = hz.A * kDegPerRad;
+    phi = hz.Alt * kDegPerRad;
   }
   return view.Project(lambda, phi, true);
 }

@@ -23,10 +23,10 @@
 #include "skymap/skymap_state.h"
 #include "theories/theory_errors.h"
 #include "theories/vsop87/vsop87.h"
+#include "core/astro_constants.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
 
 int g_asked = 0;
 
@@ -48,8 +48,8 @@ TEST(TheoryErrorBox, YesEndsTheProgramAndStopsTheRunningReport) {
   g_asked = 0;
 
   TCalculationsContext context;
-  context.GeoDolg = (37 + 37.0 / 60) * kDeg;
-  context.GeoSch = 55.75 * kDeg;
+  context.GeoDolg = (37 + 37.0 / 60) * kRadPerDeg;
+  context.GeoSch = 55.75 * kRadPerDeg;
   context.UTC = 3;
   context.CurrentJD = 2460676.5 + 9.0 / 24;  // 1 January 2025, 12:00 local
   context.AstroTr.TheoryPlanet = tpVSOP87;

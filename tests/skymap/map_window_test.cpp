@@ -37,13 +37,13 @@
 #include "skymap/main_window.h"
 #include "theories/service/compute_object_coordinates.h"
 #include "theories/service/service_hooks.h"
+#include "core/astro_constants.h"
 
 namespace {
 
 // A status text as the program writes it: with the locale's decimal separator.
 QString InProgramLocale(QString text) { return text.replace(u'.', SystemDecimalSeparator()); }
 
-constexpr double kDeg = 180.0 / std::numbers::pi;
 
 struct TRecordedText {
   QString text;
@@ -249,7 +249,7 @@ TEST_F(MapWindow, NewerRedrawOvertakesTheOlderOne) {
     TVector3 helio, geo, horizon;
     ComputeObjectCoordinates(AstroTr, body, GeoSch, GeoDolg, DeltaTAt(CurrentJD), CurrentJD, CurrentJD, helio, geo,
                              horizon);
-    const TProjected q = ProjectSphere(geo.phi * kDeg, geo.theta * kDeg, ViewA[1], ViewB[1], ViewC[1], S(), true,
+    const TProjected q = ProjectSphere(geo.phi * kDegPerRad, geo.theta * kDegPerRad, ViewA[1], ViewB[1], ViewC[1], S(), true,
                                        Map()->width(), Map()->height());
     TImagePlanet* m = Form().marker(n);
     const int half = m->width() / 2;
@@ -366,10 +366,10 @@ TEST_F(MapWindow, FindObjectWithRefractionCentresOnTheApparentPosition) {
   for (int hour = 0; hour < 48; ++hour) {
     ComputeObjectCoordinates(AstroTr, obMars, GeoSch, GeoDolg, DeltaTAt(CurrentJD), CurrentJD, CurrentJD, helio, geo,
                              horizon);
-    if (horizon.theta * kDeg > 2 && horizon.theta * kDeg < 15) break;
+    if (horizon.theta * kDegPerRad > 2 && horizon.theta * kDegPerRad < 15) break;
     CurrentJD += 1.0 / 24;
   }
-  ASSERT_GT(horizon.theta * kDeg, 2);
+  ASSERT_GT(horizon.theta * kDegPerRad, 2);
   QStringList offered;
   WhenModal([&](QWidget* w) {
     auto* combo = w->findChild<QComboBox*>(QStringLiteral("ComboBox"));
@@ -378,10 +378,10 @@ TEST_F(MapWindow, FindObjectWithRefractionCentresOnTheApparentPosition) {
     Click(w, QStringLiteral("OKButton"));
   });
   Trigger("N15");
-  const double apparent = RefractTrueToApparent(10, 1010, horizon.theta) * kDeg;
-  EXPECT_DOUBLE_EQ(ViewA[2], -horizon.phi * kDeg);
+  const double apparent = RefractTrueToApparent(10, 1010, horizon.theta) * kDegPerRad;
+  EXPECT_DOUBLE_EQ(ViewA[2], -horizon.phi * kDegPerRad);
   EXPECT_DOUBLE_EQ(ViewB[2], apparent);
-  EXPECT_GT(apparent - horizon.theta * kDeg, 0.05);
+  EXPECT_GT(apparent - horizon.theta * kDegPerRad, 0.05);
   // The list: bodies without the Earth, then the named stars.
   EXPECT_FALSE(offered.contains(QStringLiteral("Земля")));
   EXPECT_TRUE(offered.contains(QStringLiteral("Луна")));

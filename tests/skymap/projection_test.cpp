@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kW = 800, kH = 600;
+constexpr int kMapW = 800, kMapH = 600;
 
 TEST(RoundHalfEven, ExactHalvesGoToTheEvenNeighbour) {
   const struct {
@@ -56,15 +56,15 @@ TEST(ProjectSphere, ViewFromInsideWithEastToTheLeft) {
       {170, 20, false, 0, 0},  // behind, off the equator
   };
   for (const auto& c : cases) {
-    const TProjected p = ProjectSphere(c.lambda, c.phi, 0, 0, 0, s, false, kW, kH);
+    const TProjected p = ProjectSphere(c.lambda, c.phi, 0, 0, 0, s, false, kMapW, kMapH);
     EXPECT_EQ(p.visible, c.visible) << c.lambda << ", " << c.phi;
     if (!c.visible) continue;
     EXPECT_EQ(p.x > 0 ? 1 : (p.x < 0 ? -1 : 0), c.sx) << c.lambda << ", " << c.phi;
     EXPECT_EQ(p.y > 0 ? 1 : (p.y < 0 ? -1 : 0), c.sy) << c.lambda << ", " << c.phi;
   }
   // Orthographic: a point 10 degrees east on the equator lies S sin 10 left.
-  EXPECT_EQ(ProjectSphere(10, 0, 0, 0, 0, s, false, kW, kH).x, -RoundHalfEven(s * std::sin(10 * M_PI / 180)));
-  EXPECT_EQ(ProjectSphere(0, 30, 0, 0, 0, s, false, kW, kH).y, -RoundHalfEven(s * 0.5));
+  EXPECT_EQ(ProjectSphere(10, 0, 0, 0, 0, s, false, kMapW, kMapH).x, -RoundHalfEven(s * std::sin(10 * M_PI / 180)));
+  EXPECT_EQ(ProjectSphere(0, 30, 0, 0, 0, s, false, kMapW, kMapH).y, -RoundHalfEven(s * 0.5));
 }
 
 TEST(ProjectSphere, PoleViewShowsTheWholeNorthernCap) {
@@ -72,30 +72,30 @@ TEST(ProjectSphere, PoleViewShowsTheWholeNorthernCap) {
   // equator is visible, every point below is not.
   for (int lambda = 0; lambda < 360; lambda += 15)
     for (double phi : {1.0, 30.0, 60.0, 89.0}) {
-      EXPECT_TRUE(ProjectSphere(lambda, phi, 0, 90, 0, 300, false, kW, kH).visible) << lambda << ", " << phi;
-      EXPECT_FALSE(ProjectSphere(lambda, -phi, 0, 90, 0, 300, false, kW, kH).visible) << lambda << ", " << -phi;
+      EXPECT_TRUE(ProjectSphere(lambda, phi, 0, 90, 0, 300, false, kMapW, kMapH).visible) << lambda << ", " << phi;
+      EXPECT_FALSE(ProjectSphere(lambda, -phi, 0, 90, 0, 300, false, kMapW, kMapH).visible) << lambda << ", " << -phi;
     }
   // The pole itself is the centre; a point at phi lies S cos phi from it.
-  const TProjected pole = ProjectSphere(0, 90, 0, 90, 0, 300, false, kW, kH);
+  const TProjected pole = ProjectSphere(0, 90, 0, 90, 0, 300, false, kMapW, kMapH);
   EXPECT_EQ(pole.x, 0);
   EXPECT_EQ(pole.y, 0);
-  const TProjected p = ProjectSphere(37, 60, 0, 90, 0, 300, false, kW, kH);
+  const TProjected p = ProjectSphere(37, 60, 0, 90, 0, 300, false, kMapW, kMapH);
   EXPECT_NEAR(std::hypot(p.x, p.y), 150, 1);
 }
 
 TEST(ProjectSphere, RotationTurnsThePictureAndBoundsHideFarPoints) {
   // C = 90 turns north (up) to the left... or right: the vector (N, M) turns
   // by -C, so the point above the centre goes to the right.
-  const TProjected p = ProjectSphere(0, 10, 0, 0, 90, 300, false, kW, kH);
+  const TProjected p = ProjectSphere(0, 10, 0, 0, 90, 300, false, kMapW, kMapH);
   EXPECT_GT(p.x, 0);
   EXPECT_EQ(p.y, 0);
   // The bounds check allows S/55 pixels beyond the half-size.
   const double s = 5500;  // S/55 = 100
-  const TProjected edge = ProjectSphere(-5, 0, 0, 0, 0, s, true, kW, kH);
-  ASSERT_GT(edge.x, kW / 2);
-  EXPECT_EQ(edge.visible, edge.x <= kW / 2 + 100);
-  EXPECT_FALSE(ProjectSphere(-30, 0, 0, 0, 0, s, true, kW, kH).visible);
-  EXPECT_TRUE(ProjectSphere(-30, 0, 0, 0, 0, s, false, kW, kH).visible);
+  const TProjected edge = ProjectSphere(-5, 0, 0, 0, 0, s, true, kMapW, kMapH);
+  ASSERT_GT(edge.x, kMapW / 2);
+  EXPECT_EQ(edge.visible, edge.x <= kMapW / 2 + 100);
+  EXPECT_FALSE(ProjectSphere(-30, 0, 0, 0, 0, s, true, kMapW, kMapH).visible);
+  EXPECT_TRUE(ProjectSphere(-30, 0, 0, 0, 0, s, false, kMapW, kMapH).visible);
 }
 
 TEST(ProjectPlane, PolarViewOfTheEcliptic) {
@@ -108,7 +108,7 @@ TEST(ProjectPlane, PolarViewOfTheEcliptic) {
       {90, 1, 90, 100, 0, true},   {0, 5, 0, 500, 0, false},    {270, 3, 0, 0, 300, true},
   };
   for (const auto& c : cases) {
-    const TProjected p = ProjectPlane(c.lambda, c.r, c.a, 100, 400, 300, kW, kH);
+    const TProjected p = ProjectPlane(c.lambda, c.r, c.a, 100, 400, 300, kMapW, kMapH);
     EXPECT_EQ(p.x, c.x) << c.lambda << " " << c.r;
     EXPECT_EQ(p.y, c.y) << c.lambda << " " << c.r;
     EXPECT_EQ(p.visible, c.visible) << c.lambda << " " << c.r;
@@ -117,22 +117,22 @@ TEST(ProjectPlane, PolarViewOfTheEcliptic) {
 
 // One star drawn at the centre of a blank equatorial map.
 QImage DrawOneStar(double magnitude, double zoom, THoverNames& hover, const QString& line = QString()) {
-  QImage picture(kW, kH, QImage::Format_RGB32);
+  QImage picture(kMapW, kMapH, QImage::Format_RGB32);
   picture.fill(Qt::black);
   TMapFrame f;
   f.system = 1;
   f.zoom = zoom;
   f.s = 300 * zoom;
-  f.cx = kW / 2;
-  f.cy = kH / 2;
-  f.w = kW;
-  f.h = kH;
+  f.cx = kMapW / 2;
+  f.cy = kMapH / 2;
+  f.w = kMapW;
+  f.h = kMapH;
   QVector<TZwezd> table(1);
   table[0].m = magnitude;
   if (!line.isEmpty()) table[0] = ParseStarLine(line);
   TStarCatalogue catalogue;
   catalogue.Update({}, table, 1);
-  hover.Resize(kW, kH);
+  hover.Resize(kMapW, kMapH);
   hover.Clear();
   DrawStarLayer(picture, f, catalogue, Qt::white, hover);
   return picture;
@@ -171,21 +171,21 @@ TEST(Stars, RadiusFollowsTheMagnitudeAtZoom3) {
   // The single pixel of a faint star sits exactly on the projected point.
   THoverNames hover;
   const QImage faint = DrawOneStar(6, 3, hover);
-  EXPECT_EQ(faint.pixel(kW / 2, kH / 2), qRgb(255, 255, 255));
+  EXPECT_EQ(faint.pixel(kMapW / 2, kMapH / 2), qRgb(255, 255, 255));
 }
 
 TEST(Stars, HoverNamesCoverTheStarsSquare) {
   THoverNames hover;
   // Vega-like: number, letter code, constellation, two names.
   DrawOneStar(0, 3, hover, QStringLiteral("0|0|0,03|3|a|Lyr|Вега|HR 7001"));
-  EXPECT_EQ(hover.At(kW / 2, kH / 2), QStringLiteral("3: HR 7001 Вега a-Lyr"));
-  EXPECT_EQ(hover.At(kW / 2 + 6, kH / 2 - 6), hover.At(kW / 2, kH / 2));
-  EXPECT_TRUE(hover.At(kW / 2 + 7, kH / 2).isEmpty());
+  EXPECT_EQ(hover.At(kMapW / 2, kMapH / 2), QStringLiteral("3: HR 7001 Вега a-Lyr"));
+  EXPECT_EQ(hover.At(kMapW / 2 + 6, kMapH / 2 - 6), hover.At(kMapW / 2, kMapH / 2));
+  EXPECT_TRUE(hover.At(kMapW / 2 + 7, kMapH / 2).isEmpty());
   EXPECT_TRUE(hover.At(-1, 0).isEmpty());
   // A faint star still gets a square of half-size 2.
   DrawOneStar(0, 3, hover, QStringLiteral("0|0|6|||||Слабая"));
-  EXPECT_EQ(hover.At(kW / 2 - 2, kH / 2 + 2), QStringLiteral("Слабая"));
-  EXPECT_TRUE(hover.At(kW / 2 - 3, kH / 2).isEmpty());
+  EXPECT_EQ(hover.At(kMapW / 2 - 2, kMapH / 2 + 2), QStringLiteral("Слабая"));
+  EXPECT_TRUE(hover.At(kMapW / 2 - 3, kMapH / 2).isEmpty());
   // A star without any name marks nothing.
   DrawOneStar(0, 3, hover, QStringLiteral("0|0|1|||Lyr||"));
   EXPECT_EQ(hover.MarkCount(), 0u);

@@ -8,10 +8,10 @@
 
 #include "skymap/star_layer.h"
 #include "theories/service/star_place.h"
+#include "core/astro_constants.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
 
 TEST(StarCatalogue, PlacesOfTheMoment) {
   // Polaris and Sirius as the shipped catalogue gives them.
@@ -30,12 +30,12 @@ TEST(StarCatalogue, PlacesOfTheMoment) {
   for (int k = 0; k < 2; ++k) {
     const TVector3 p = StarPlace(options, ra[k], dec[k], jdE);
     EXPECT_DOUBLE_EQ(catalogue.Stars()[k].ra, p.phi);
-    EXPECT_DOUBLE_EQ(catalogue.Stars()[k].decDeg, p.theta / kDeg);
+    EXPECT_DOUBLE_EQ(catalogue.Stars()[k].decDeg, p.theta / kRadPerDeg);
   }
   // 25 years of precession: Polaris 6.5' nearer the pole, its right
   // ascension 8.3 degrees (33 minutes) more.
-  EXPECT_NEAR((catalogue.Stars()[0].dec - dec[0]) / kDeg * 60, 6.5, 0.3);
-  EXPECT_NEAR((catalogue.Stars()[0].ra - ra[0]) / kDeg, 8.3, 0.1);
+  EXPECT_NEAR((catalogue.Stars()[0].dec - dec[0]) / kRadPerDeg * 60, 6.5, 0.3);
+  EXPECT_NEAR((catalogue.Stars()[0].ra - ra[0]) / kRadPerDeg, 8.3, 0.1);
 
   // The equinox 2000 without nutation and light time: the catalogue's place.
   options.Equinox = "2000";

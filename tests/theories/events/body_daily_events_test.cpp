@@ -7,10 +7,10 @@
 #include <cmath>
 #include <numbers>
 #include <vector>
+#include "core/astro_constants.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
 constexpr double kDaySecond = 1.0 / 86400.0;
 
 // Fraction of the day of hh:mm:ss, with the whole seconds a report prints.
@@ -26,17 +26,17 @@ void ExpectClock(double t, int h, int m, int s, const char* what) {
 // Sun, Montenbruck–Pfleger, latitude 45 degrees, Greenwich, 1 January 2000
 // (local midnight = 0 h UT).
 TEST(BodyDailyEvents, SunReferenceDay) {
-  const TDailyEvents d = DailyEvents(tpMP, 'C', tmMP, obSun, 0, 0, 45 * kDeg, 0, 2451544.5);
+  const TDailyEvents d = DailyEvents(tpMP, 'C', tmMP, obSun, 0, 0, 45 * kRadPerDeg, 0, 2451544.5);
   EXPECT_NEAR(d.Rise, 0.31824, 1e-5);
   ExpectClock(d.Rise, 7, 38, 16, "rise");
   EXPECT_NEAR(d.Set, 0.68641, 1e-5);  // the apparent sidereal time: 0.85 s later than by the mean one
   ExpectClock(d.Set, 16, 28, 25, "set");
   EXPECT_NEAR(d.UpperTransit, 0.50227, 1e-5);
   ExpectClock(d.UpperTransit, 12, 3, 16, "upper transit");
-  EXPECT_NEAR(d.UpperTransitAlt / kDeg, 21.965, 5e-4);
+  EXPECT_NEAR(d.UpperTransitAlt / kRadPerDeg, 21.965, 5e-4);
   EXPECT_NEAR(d.LowerTransit, 0.00211, 1e-5);
   ExpectClock(d.LowerTransit, 0, 3, 2, "lower transit");
-  EXPECT_NEAR(d.LowerTransitAlt / kDeg, -68.072, 5e-4);
+  EXPECT_NEAR(d.LowerTransitAlt / kRadPerDeg, -68.072, 5e-4);
   // The extremes are the transits within a few seconds.
   EXPECT_NEAR(d.MaxTime, d.UpperTransit, 5 * kDaySecond);
   EXPECT_NEAR(d.MaxAlt, d.UpperTransitAlt, 1e-6);
@@ -54,13 +54,13 @@ TEST(BodyDailyEvents, SunReferenceDay) {
 // SinAltitude entry agree with the source they are built on.
 TEST(BodyDailyEvents, EntriesAgree) {
   TAstroTr o;
-  const TDailyEvents a = DailyEventsOfBody(o, obSun, 0, 0, 45 * kDeg, 0, 2451544.5);
-  const TDailyEvents b = DailyEvents(tpMP, 'C', tmMP, obSun, 0, 0, 45 * kDeg, 0, 2451544.5);
+  const TDailyEvents a = DailyEventsOfBody(o, obSun, 0, 0, 45 * kRadPerDeg, 0, 2451544.5);
+  const TDailyEvents b = DailyEvents(tpMP, 'C', tmMP, obSun, 0, 0, 45 * kRadPerDeg, 0, 2451544.5);
   EXPECT_EQ(a.Rise, b.Rise);
   EXPECT_EQ(a.Set, b.Set);
   // At the found rise the geometric altitude is the threshold -50'.
-  const TAltitudeSample s = SinAltitude(tpMP, 'C', tmMP, false, obSun, 0, 0, 45 * kDeg, 0, a.Rise * 24, 2451544.5);
-  EXPECT_NEAR(std::asin(s.SinAlt) / kDeg, -50.0 / 60.0, 2e-3);
+  const TAltitudeSample s = SinAltitude(tpMP, 'C', tmMP, false, obSun, 0, 0, 45 * kRadPerDeg, 0, a.Rise * 24, 2451544.5);
+  EXPECT_NEAR(std::asin(s.SinAlt) / kRadPerDeg, -50.0 / 60.0, 2e-3);
   EXPECT_GT(s.Az, 1.5 * std::numbers::pi - 0.7);  // in the south-east quadrant
 }
 
@@ -79,14 +79,14 @@ TEST(BodyDailyEvents, TwilightsAtTheirThresholds) {
   double previousSet = 0.0;
   for (const TwilightCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.body));
-    const TDailyEvents d = DailyEvents(tpMP, 'C', tmMP, c.body, 0, 0, 45 * kDeg, 0, 2451544.5);
+    const TDailyEvents d = DailyEvents(tpMP, 'C', tmMP, c.body, 0, 0, 45 * kRadPerDeg, 0, 2451544.5);
     ASSERT_TRUE(DailyEventHappens(d.Rise));
     ASSERT_TRUE(DailyEventHappens(d.Set));
     EXPECT_GT(d.Set, previousSet);
     previousSet = d.Set;
     for (double t : {d.Rise, d.Set}) {
-      const TAltitudeSample s = SinAltitude(tpMP, 'C', tmMP, false, c.body, 0, 0, 45 * kDeg, 0, t * 24, 2451544.5);
-      EXPECT_NEAR(std::asin(s.SinAlt) / kDeg, c.thresholdDeg, 2e-3);
+      const TAltitudeSample s = SinAltitude(tpMP, 'C', tmMP, false, c.body, 0, 0, 45 * kRadPerDeg, 0, t * 24, 2451544.5);
+      EXPECT_NEAR(std::asin(s.SinAlt) / kRadPerDeg, c.thresholdDeg, 2e-3);
     }
   }
 }
@@ -94,26 +94,26 @@ TEST(BodyDailyEvents, TwilightsAtTheirThresholds) {
 // Polar night at 80 N: no rise or set (-2), transits still reported with
 // negative altitudes; the midnight Sun at 80 S on the same day: +2.
 TEST(BodyDailyEvents, PolarNightAndMidnightSun) {
-  const TDailyEvents night = DailyEvents(tpMP, 'C', tmMP, obSun, 0, 0, 80 * kDeg, 0, 2451544.5);
+  const TDailyEvents night = DailyEvents(tpMP, 'C', tmMP, obSun, 0, 0, 80 * kRadPerDeg, 0, 2451544.5);
   EXPECT_EQ(night.Rise, -2.0);
   EXPECT_EQ(night.Set, -2.0);
   EXPECT_EQ(night.Rise2, -2.0);
   EXPECT_EQ(night.Set2, -2.0);
   ASSERT_TRUE(DailyEventHappens(night.UpperTransit));
   ASSERT_TRUE(DailyEventHappens(night.LowerTransit));
-  EXPECT_NEAR(night.UpperTransitAlt / kDeg, 90 - 80 - 23.03, 0.1);
-  EXPECT_NEAR(night.LowerTransitAlt / kDeg, 80 - 23.03 - 90, 0.1);
+  EXPECT_NEAR(night.UpperTransitAlt / kRadPerDeg, 90 - 80 - 23.03, 0.1);
+  EXPECT_NEAR(night.LowerTransitAlt / kRadPerDeg, 80 - 23.03 - 90, 0.1);
   EXPECT_NEAR(night.UpperTransit, 0.50227, 2e-5);
 
-  const TDailyEvents day = DailyEvents(tpMP, 'C', tmMP, obSun, 0, 0, -80 * kDeg, 0, 2451544.5);
+  const TDailyEvents day = DailyEvents(tpMP, 'C', tmMP, obSun, 0, 0, -80 * kRadPerDeg, 0, 2451544.5);
   EXPECT_EQ(day.Rise, 2.0);
   EXPECT_EQ(day.Set, 2.0);
   EXPECT_EQ(day.Rise2, 2.0);
   EXPECT_EQ(day.Set2, 2.0);
   ASSERT_TRUE(DailyEventHappens(day.UpperTransit));
   ASSERT_TRUE(DailyEventHappens(day.LowerTransit));
-  EXPECT_NEAR(day.UpperTransitAlt / kDeg, 90 - 80 + 23.03, 0.1);
-  EXPECT_NEAR(day.LowerTransitAlt / kDeg, 23.03 - 10, 0.1);
+  EXPECT_NEAR(day.UpperTransitAlt / kRadPerDeg, 90 - 80 + 23.03, 0.1);
+  EXPECT_NEAR(day.LowerTransitAlt / kRadPerDeg, 23.03 - 10, 0.1);
 }
 
 // South of the tropic the Sun culminates north of the zenith; the upper
@@ -122,11 +122,11 @@ TEST(BodyDailyEvents, PolarNightAndMidnightSun) {
 TEST(BodyDailyEvents, CulminationNorthOfZenith) {
   for (double latDeg : {-35.0, -10.0}) {
     SCOPED_TRACE(latDeg);
-    const TDailyEvents d = DailyEvents(tpMP, 'C', tmMP, obSun, 0, 0, latDeg * kDeg, 0, 2451544.5);
+    const TDailyEvents d = DailyEvents(tpMP, 'C', tmMP, obSun, 0, 0, latDeg * kRadPerDeg, 0, 2451544.5);
     ASSERT_TRUE(DailyEventHappens(d.UpperTransit));
     ASSERT_TRUE(DailyEventHappens(d.LowerTransit));
     EXPECT_NEAR(d.UpperTransit, 0.50227, 2e-5);
-    EXPECT_NEAR(d.UpperTransitAlt / kDeg, 90 - std::fabs(latDeg + 23.03), 0.1);
+    EXPECT_NEAR(d.UpperTransitAlt / kRadPerDeg, 90 - std::fabs(latDeg + 23.03), 0.1);
     EXPECT_NEAR(d.MaxTime, d.UpperTransit, 5 * kDaySecond);
     EXPECT_NEAR(d.MinTime, d.LowerTransit, 5 * kDaySecond);
     EXPECT_NEAR(d.LowerTransit, 0.00211, 2e-5);
@@ -137,7 +137,7 @@ TEST(BodyDailyEvents, CulminationNorthOfZenith) {
 // that day it still sets and transits.  Its transits come about 50 minutes
 // later each day.
 TEST(BodyDailyEvents, MoonMissesOneRisePerLunation) {
-  const double lat = 55.75 * kDeg, lon = 37.62 * kDeg;
+  const double lat = 55.75 * kRadPerDeg, lon = 37.62 * kRadPerDeg;
   int missing = 0;
   double previousTransit = -10;
   for (int day = 0; day < 30; ++day) {
@@ -168,18 +168,18 @@ TEST(BodyDailyEvents, StarThroughTheAdapter) {
   // at 90 - (55.75 - dec) degrees, never sets above latitude 51.2.  Near
   // J2000.0 and in 2025 the declination of date differs from the catalogue's
   // by the aberration and nutation (seconds of arc) and by precession.
-  const double ra = (18 + 36 / 60.0 + 56 / 3600.0) * 15 * kDeg, dec = (38 + 47 / 60.0) * kDeg;
+  const double ra = (18 + 36 / 60.0 + 56 / 3600.0) * 15 * kRadPerDeg, dec = (38 + 47 / 60.0) * kRadPerDeg;
   for (double jd0 : {2451544.375, 2460676.375}) {
     SCOPED_TRACE(jd0);
-    const TDailyEvents d = DailyEvents(tpMP, 'C', tmMP, obStar, dec, ra, 55.75 * kDeg, 37.62 * kDeg, jd0);
+    const TDailyEvents d = DailyEvents(tpMP, 'C', tmMP, obStar, dec, ra, 55.75 * kRadPerDeg, 37.62 * kRadPerDeg, jd0);
     EXPECT_EQ(d.Rise, 2.0);
     EXPECT_EQ(d.Set, 2.0);
     ASSERT_TRUE(DailyEventHappens(d.UpperTransit));
-    const double decOfDate = StarPlace(TAstroTr{}, ra, dec, jd0 + d.UpperTransit).theta / kDeg;
-    EXPECT_NEAR(d.UpperTransitAlt / kDeg, 90 - (55.75 - decOfDate), 1e-5);
+    const double decOfDate = StarPlace(TAstroTr{}, ra, dec, jd0 + d.UpperTransit).theta / kRadPerDeg;
+    EXPECT_NEAR(d.UpperTransitAlt / kRadPerDeg, 90 - (55.75 - decOfDate), 1e-5);
     ASSERT_TRUE(DailyEventHappens(d.LowerTransit));
-    const double decAtLower = StarPlace(TAstroTr{}, ra, dec, jd0 + d.LowerTransit).theta / kDeg;
-    EXPECT_NEAR(d.LowerTransitAlt / kDeg, decAtLower + 55.75 - 90, 1e-5);
+    const double decAtLower = StarPlace(TAstroTr{}, ra, dec, jd0 + d.LowerTransit).theta / kRadPerDeg;
+    EXPECT_NEAR(d.LowerTransitAlt / kRadPerDeg, decAtLower + 55.75 - 90, 1e-5);
     if (jd0 > 2460000) {
       EXPECT_NEAR(decOfDate - 38.7833, 0.020, 0.003);  // 25 years of precession
     }
@@ -191,12 +191,12 @@ TEST(BodyDailyEvents, StarThroughTheAdapter) {
 TEST(BodyDailyEvents, PlanetsGiveConsistentDays) {
   for (TBody b : {obMercury, obVenus, obMars, obJupiter, obSaturn, obUranus, obNeptune, obPluto}) {
     SCOPED_TRACE(static_cast<int>(b));
-    const TDailyEvents d = DailyEvents(tpMP, 'C', tmMP, b, 0, 0, 45 * kDeg, 30 * kDeg, 2451544.5 - 2 / 24.0);
+    const TDailyEvents d = DailyEvents(tpMP, 'C', tmMP, b, 0, 0, 45 * kRadPerDeg, 30 * kRadPerDeg, 2451544.5 - 2 / 24.0);
     for (double t : {d.Rise, d.UpperTransit, d.Set, d.LowerTransit, d.MaxTime, d.MinTime}) {
       EXPECT_TRUE((t >= 0 && t < 1) || std::fabs(t) == 2.0) << t;
     }
     ASSERT_TRUE(DailyEventHappens(d.UpperTransit));
-    const TAltitudeSample s = SinAltitude(tpMP, 'C', tmMP, true, b, 0, 0, 45 * kDeg, 30 * kDeg, d.UpperTransit * 24,
+    const TAltitudeSample s = SinAltitude(tpMP, 'C', tmMP, true, b, 0, 0, 45 * kRadPerDeg, 30 * kRadPerDeg, d.UpperTransit * 24,
                                           2451544.5 - 2 / 24.0);
     EXPECT_NEAR(d.UpperTransitAlt, std::asin(s.SinAlt), 1e-9);
   }
@@ -214,7 +214,7 @@ TEST(BodyDailyEvents, YearOfRisesAndSetsToASecond) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.body) << " at " << c.latDeg);
     const TBodyEphemeris e = BodyEphemeris(tpMP, 'C', tmMP, c.body, 0, 0);
     const TEquatorialSource src = EquatorialSourceOf(e);
-    const double h0 = AltitudeThreshold(c.body), lat = c.latDeg * kDeg, lon = 37.6 * kDeg;
+    const double h0 = AltitudeThreshold(c.body), lat = c.latDeg * kRadPerDeg, lon = 37.6 * kRadPerDeg;
     int checked = 0;
     for (int day = 0; day < 366; ++day) {
       const double jd0 = 2451544.5 + day;

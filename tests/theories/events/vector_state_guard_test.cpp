@@ -14,10 +14,10 @@
 #include "theories/events/body_daily_events.h"
 #include "theories/events/moon_phase_search.h"
 #include "theories/service/compute_object_coordinates.h"
+#include "core/astro_constants.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
 
 // The result of one call as raw bytes, so that the comparison is to the bit.
 using TBytes = std::vector<unsigned char>;
@@ -45,7 +45,7 @@ std::vector<TEntryCase> Entries() {
                        const TAstroTr options;
                        TVector3 helio, geo, horizon;
                        const double jd = 2460676.5 + 0.37 * static_cast<int>(body);
-                       ComputeObjectCoordinates(options, body, 55.75 * kDeg, 37.62 * kDeg, 69.0, jd, jd, helio, geo,
+                       ComputeObjectCoordinates(options, body, 55.75 * kRadPerDeg, 37.62 * kRadPerDeg, 69.0, jd, jd, helio, geo,
                                                 horizon);
                        after = UpperVectorStateInUse();
                        TBytes out;
@@ -60,7 +60,7 @@ std::vector<TEntryCase> Entries() {
     cases.push_back({"DailyEventsOfBody " + BodyName(body), [body](int& after) {
                        const TAstroTr options;
                        const TDailyEvents e =
-                           DailyEventsOfBody(options, body, 0, 0, 55.75 * kDeg, 37.62 * kDeg, 2460676.5 - 3.0 / 24.0);
+                           DailyEventsOfBody(options, body, 0, 0, 55.75 * kRadPerDeg, 37.62 * kRadPerDeg, 2460676.5 - 3.0 / 24.0);
                        after = UpperVectorStateInUse();
                        TBytes out;
                        Append(out, e);

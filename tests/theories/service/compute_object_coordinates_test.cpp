@@ -25,9 +25,8 @@
 
 namespace {
 
-constexpr double kDeg = 180.0 / std::numbers::pi;
 constexpr double kJ2000 = 2451545.0;
-const double kLat = 55.75 / kDeg, kLon = 37.62 / kDeg;
+const double kLat = 55.75 / kDegPerRad, kLon = 37.62 / kDegPerRad;
 
 struct TResult {
   TVector3 helio, geo, horizon;
@@ -60,8 +59,8 @@ class SunReference : public ::testing::TestWithParam<TSunCase> {};
 TEST_P(SunReference, RightAscensionAndDeclinationAtJ2000) {
   const TSunCase& c = GetParam();
   const TResult r = Compute(Options(c.light, c.nut, false), obSun, kJ2000);
-  EXPECT_NEAR(r.geo.phi * kDeg, c.raDeg, 0.6e-5);
-  EXPECT_NEAR(r.geo.theta * kDeg, c.decDeg, 0.6e-5);
+  EXPECT_NEAR(r.geo.phi * kDegPerRad, c.raDeg, 0.6e-5);
+  EXPECT_NEAR(r.geo.theta * kDegPerRad, c.decDeg, 0.6e-5);
   EXPECT_NEAR(r.geo.r, 0.983327, 0.6e-6);
 }
 
@@ -135,7 +134,7 @@ TEST(ComputeObjectCoordinates, PlanetParallaxIsAtMostNineArcsecondsPerAu) {
     const TResult geo = Compute(Options(true, true, false), static_cast<TBody>(b), jd);
     const TResult topo = Compute(Options(true, true, true), static_cast<TBody>(b), jd);
     const double cosA = Dot(geo.geo, topo.geo) / (geo.geo.r * topo.geo.r);
-    const double arcsec = std::acos(std::fmin(1.0, cosA)) * kDeg * 3600;
+    const double arcsec = std::acos(std::fmin(1.0, cosA)) * kDegPerRad * 3600;
     EXPECT_LE(arcsec, 8.8 / geo.geo.r + 0.01) << b;
     EXPECT_GT(arcsec, 0.0) << b;
   }
@@ -203,7 +202,7 @@ TEST(ComputeObjectCoordinates, Equinox1950PrecessesHelioAndGeo) {
   EXPECT_NEAR(b1950.geo.y, g.y, 1e-13);
   EXPECT_NEAR(b1950.geo.z, g.z, 1e-13);
   // Seventy years of precession: about a degree in right ascension.
-  EXPECT_GT(std::fabs(b1950.geo.phi - now.geo.phi) * kDeg, 0.8);
+  EXPECT_GT(std::fabs(b1950.geo.phi - now.geo.phi) * kDegPerRad, 0.8);
 }
 
 TEST(MoonGeocentric, SeriesTurnedToTheEquator) {
@@ -288,7 +287,7 @@ TEST(ComputeObjectCoordinates, Vsop87WithoutFilesReportsTheMissingFile) {
   EXPECT_NEAR(pluto.geo.r, plutoSeries.geo.r, 1e-3);
   const double cosAngle = (pluto.geo.x * plutoSeries.geo.x + pluto.geo.y * plutoSeries.geo.y +
                            pluto.geo.z * plutoSeries.geo.z) / (pluto.geo.r * plutoSeries.geo.r);
-  EXPECT_LT(std::acos(std::fmin(cosAngle, 1.0)) * kDeg * 3600.0, 10.0);
+  EXPECT_LT(std::acos(std::fmin(cosAngle, 1.0)) * kDegPerRad * 3600.0, 10.0);
 
   Vsop87Folder = keptFolder;
   Vsop87InMemory = keptInMemory;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double kDeg = 180.0 / std::numbers::pi;
 
 // Restores the program's table after each test.
 class TheorySlotsTest : public ::testing::Test {
@@ -81,8 +80,8 @@ TAngles Geo(const TAstroTr& o, TBody b, double jd) {
 
 void ExpectSameDirection(const TAngles& a, const TAngles& b, double arcsec) {
   double dra = std::remainder(a.ra - b.ra, 2 * std::numbers::pi);
-  EXPECT_LT(std::fabs(dra) * std::cos(a.dec) * kDeg * 3600, arcsec);
-  EXPECT_LT(std::fabs(a.dec - b.dec) * kDeg * 3600, arcsec);
+  EXPECT_LT(std::fabs(dra) * std::cos(a.dec) * kDegPerRad * 3600, arcsec);
+  EXPECT_LT(std::fabs(a.dec - b.dec) * kDegPerRad * 3600, arcsec);
   EXPECT_NEAR(a.r / b.r, 1.0, 3e-6);
 }
 

@@ -8,30 +8,9 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include "tests/tools/cli/cli_run.h"
 
 namespace {
-
-struct TRun {
-  int status = -1;
-  std::string out, err;
-};
-
-TRun RunCli(const std::string& args) {
-  const std::string errFile = std::string(NOCTURNIA_CLI_WORK_DIR) + "/stderr-calc-" +
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
-  const std::string cmd = std::string("\"") + NOCTURNIA_CLI + "\" " + args + " 2>\"" + errFile + "\"";
-  TRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (p == nullptr) return r;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  std::ifstream e(errFile);
-  r.err.assign(std::istreambuf_iterator<char>(e), {});
-  return r;
-}
 
 TEST(CliCalc, KeplersEquation) {
   const TRun r = RunCli("calc kepler2 --M 30 --e 0.5 --a 1");

@@ -19,34 +19,9 @@
 
 #include "tests/network/loopback_http_server.h"
 #include "tests/network/theory_test_bodies.h"
+#include "tests/tools/cli/cli_run.h"
 
 namespace {
-
-struct TRun {
-  int status = -1;
-  std::string out;
-};
-
-TRun RunCli(const std::string& args) {
-  const std::string cmd = std::string("\"") + NOCTURNIA_CLI + "\" " + args + " 2>/dev/null";
-  TRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (p == nullptr) return r;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
-
-QCoreApplication& App() {
-  static int argc = 1;
-  static char name[] = "cli_tests";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
-  return app;
-}
 
 std::string Files(const char* theory, int count) {
   std::string lines;

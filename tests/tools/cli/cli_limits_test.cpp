@@ -10,30 +10,15 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include "tests/tools/cli/cli_run.h"
 
 namespace {
 
-struct TRun {
-  int status = -1;
-  std::string out, err;
-};
-
-TRun RunCli(const std::string& args, const std::string& tag) {
-  const std::string errFile = std::string(NOCTURNIA_CLI_WORK_DIR) + "/stderr-limits-" + tag + ".txt";
-  // The five-second guard of the stepping reports on a clock ten times fast.
-  const std::string cmd =
-      std::string("NOCTURNIA_TEST_CLOCK_RATE=10 \"") + NOCTURNIA_CLI + "\" " + args + " 2>\"" + errFile + "\"";
-  TRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (p == nullptr) return r;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  std::ifstream e(errFile);
-  r.err.assign(std::istreambuf_iterator<char>(e), {});
-  return r;
+// The program with the given arguments, the five-second guard of the
+// stepping reports on a clock ten times fast.
+TRun RunFastClock(const std::string& args, const std::string& tag) {
+  return RunCommandLine(std::string("NOCTURNIA_TEST_CLOCK_RATE=10 \"") + NOCTURNIA_CLI + "\" " + args,
+                        std::string(NOCTURNIA_CLI_WORK_DIR) + "/stderr-limits-" + tag + ".txt");
 }
 
 struct TLimitCase {
@@ -45,7 +30,7 @@ struct TLimitCase {
 
 void Check(const TLimitCase& c) {
   SCOPED_TRACE(c.name);
-  const TRun r = RunCli(c.args, c.name);
+  const TRun r = RunFastClock(c.args, c.name);
   EXPECT_EQ(r.status, c.status) << r.err;
   if (*c.message != '\0') {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
@@ -130,14 +115,14 @@ TEST(CliLimits, ReportSpansAndSteps) {
   };
   for (const std::string& start : {std::string("-34803575"), std::string("38245675")}) {
     SCOPED_TRACE(start);
-    const TRun r = RunCli("report coordinates --start " + start + kPlace, "far-" + start);
+    const TRun r = RunFastClock("report coordinates --start " + start + kPlace, "far-" + start);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.rfind("Внимание: момент вне -4000...+8000 гг.", 0), 0u) << r.out.substr(0, 300);
   }
   for (const TLimitCase& c : cases) {
     if (c.status == 2 && *c.message == '\0') {
       SCOPED_TRACE(c.name);
-      const TRun r = RunCli(c.args, c.name);
+      const TRun r = RunFastClock(c.args, c.name);
       EXPECT_EQ(r.status, 2) << r.err;
       EXPECT_FALSE(r.err.empty());
       continue;

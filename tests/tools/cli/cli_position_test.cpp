@@ -10,31 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "tests/tools/cli/cli_run.h"
 
 namespace {
-
-struct TRun {
-  int status = -1;
-  std::string out, err;
-};
-
-// Runs the program with the given arguments (already quoted for the shell).
-TRun RunCli(const std::string& args) {
-  const std::string errFile = std::string(NOCTURNIA_CLI_WORK_DIR) + "/stderr-" +
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
-  const std::string cmd = std::string("\"") + NOCTURNIA_CLI + "\" " + args + " 2>\"" + errFile + "\"";
-  TRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (p == nullptr) return r;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  std::ifstream e(errFile);
-  r.err.assign(std::istreambuf_iterator<char>(e), {});
-  return r;
-}
 
 // The number after "key": inside the object that follows "section".
 double Field(const std::string& json, const std::string& section, const std::string& key) {

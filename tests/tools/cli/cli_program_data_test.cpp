@@ -14,31 +14,14 @@
 #include <vector>
 
 #include "core/delta_t.h"
+#include "tests/tools/cli/cli_run.h"
 
 namespace {
-
-struct TRun {
-  int status = -1;
-  std::string out, err;
-};
 
 // Runs `command` (already quoted for the shell) with the program folder left
 // to the program's rule: no NOCTURNIA_PROGRAM_FOLDER from the environment.
 TRun RunCliCommand(const std::string& command) {
-  const std::string errFile = std::string(NOCTURNIA_CLI_WORK_DIR) + "/stderr-data-" +
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
-  const std::string cmd = "env -u NOCTURNIA_PROGRAM_FOLDER " + command + " 2>\"" + errFile + "\"";
-  TRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (p == nullptr) return r;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  std::ifstream e(errFile);
-  r.err.assign(std::istreambuf_iterator<char>(e), {});
-  return r;
+  return RunCommandLine("env -u NOCTURNIA_PROGRAM_FOLDER " + command, TestStderrFile("data"));
 }
 
 double DeltaTField(const std::string& json) {

@@ -15,32 +15,13 @@
 #include <vector>
 
 #include "qr/qr_encode.h"
+#include "tests/tools/cli/cli_run.h"
 
 namespace {
 
-struct TRun {
-  int status = -1;
-  std::string out, err;
-};
+TRun RunCommand(const std::string& cmdline) { return RunCommandLine(cmdline, TestStderrFile("qr")); }
 
-TRun RunCommand(const std::string& cmdline) {
-  const std::string errFile = std::string(NOCTURNIA_CLI_WORK_DIR) + "/stderr-qr-" +
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
-  const std::string cmd = cmdline + " 2>\"" + errFile + "\"";
-  TRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (p == nullptr) return r;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  std::ifstream e(errFile);
-  r.err.assign(std::istreambuf_iterator<char>(e), {});
-  return r;
-}
-
-TRun RunCli(const std::string& args) { return RunCommand(std::string("\"") + NOCTURNIA_CLI + "\" qr " + args); }
+TRun RunQr(const std::string& args) { return RunCommand(std::string("\"") + NOCTURNIA_CLI + "\" qr " + args); }
 
 std::string OutFile(const std::string& name) { return std::string(NOCTURNIA_CLI_WORK_DIR) + "/" + name; }
 
@@ -58,7 +39,7 @@ std::pair<unsigned, unsigned> PngSize(const std::string& path) {
 }
 
 TEST(CliQr, MatrixIsTheEncodersRowByRow) {
-  const TRun r = RunCli("--text 12345 --level M --mask 3 --matrix");
+  const TRun r = RunQr("--text 12345 --level M --mask 3 --matrix");
   ASSERT_EQ(r.status, 0) << r.err;
   const TQrCode c = QrEncode("12345", QrByteFormUtf8, 0, 1, TQrLevel::M, 3);
   std::string expected;
@@ -72,7 +53,7 @@ TEST(CliQr, MatrixIsTheEncodersRowByRow) {
 }
 
 TEST(CliQr, VersionOptionIsTheSmallestVersion) {
-  const TRun r = RunCli("--text 12345 --version 7 --matrix");
+  const TRun r = RunQr("--text 12345 --version 7 --matrix");
   ASSERT_EQ(r.status, 0) << r.err;
   std::istringstream lines(r.out);
   std::string line;
@@ -87,7 +68,7 @@ TEST(CliQr, VersionOptionIsTheSmallestVersion) {
 TEST(CliQr, PngHasAQuietZoneOfFourModules) {
   const std::string path = OutFile("qr-hello.png");
   std::filesystem::remove(path);
-  const TRun r = RunCli("--text 'HELLO WORLD' --level Q --scale 4 --out \"" + path + "\"");
+  const TRun r = RunQr("--text 'HELLO WORLD' --level Q --scale 4 --out \"" + path + "\"");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("version 1 level Q mask ", 0), 0u) << r.out;
   // 21 modules and 4 on each side, 4 pixels each.
@@ -103,19 +84,19 @@ TEST(CliQr, BadInputExitsWith2) {
         "--text A --version 41 --out \"" + path + "\"", std::string("--text A --version 0 --matrix"), std::string("--text A"),
         "--text A --matrix --out \"" + path + "\"", "--text " + std::string(3000, '0') + "a --level L --out \"" + path + "\"",
         "--text A --colour red --out \"" + path + "\""}) {
-    const TRun r = RunCli(args);
+    const TRun r = RunQr(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_FALSE(r.err.empty()) << args;
   }
   EXPECT_FALSE(std::filesystem::exists(path));
   // A lower-case letter makes it byte mode: 1274 bytes, one beyond version 40 at level H.
-  const TRun tooLong = RunCli("--text " + std::string(1272, '0') + "ab --level H --matrix");
+  const TRun tooLong = RunQr("--text " + std::string(1272, '0') + "ab --level H --matrix");
   EXPECT_EQ(tooLong.status, 2);
   EXPECT_NE(tooLong.err.find("version 40"), std::string::npos) << tooLong.err;
 }
 
 TEST(CliQr, UnwritableFileIsReported) {
-  const TRun r = RunCli("--text A --out \"" + OutFile("no-such-folder/qr.png") + "\"");
+  const TRun r = RunQr("--text A --out \"" + OutFile("no-such-folder/qr.png") + "\"");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
 }
@@ -138,7 +119,7 @@ TEST(CliQr, ZbarimgReadsTheCodes) {
   int k = 0;
   for (const auto& c : kCases) {
     const std::string path = OutFile("qr-zbar-" + std::to_string(k++) + ".png");
-    const TRun w = RunCli("--text '" + c.text + "' " + c.options + " --out \"" + path + "\"");
+    const TRun w = RunQr("--text '" + c.text + "' " + c.options + " --out \"" + path + "\"");
     ASSERT_EQ(w.status, 0) << w.err;
     const TRun z = RunCommand("zbarimg --quiet --raw -Sbinary \"" + path + "\"");
     EXPECT_EQ(z.status, 0) << c.options << " " << z.err;

@@ -12,16 +12,9 @@
 
 #include "common/settings_store.h"
 #include "tests/network/loopback_http_server.h"
+#include "tests/tools/cli/cli_run.h"
 
 namespace {
-
-QCoreApplication& App() {
-  static int argc = 1;
-  static char name[] = "cli_tests";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
-  return app;
-}
 
 struct TCliRun {
   int status = -1;
