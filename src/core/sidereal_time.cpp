@@ -35,10 +35,16 @@ double EquationOfEquinoxes(double t) {
 }
 
 double GreenwichApparentSiderealTime(double mjdUt) {
+  // The map turns every point of a frame to the horizon at one moment: the
+  // last moment's value is kept (per thread), the nutation series summed once.
+  thread_local double lastMjd = std::nan(""), lastValue = 0;
+  if (mjdUt == lastMjd) return lastValue;
   // UT stands for ET in the nutation's argument: Delta T moves the equation
   // of the equinoxes by far less than a microsecond of time.
   const double t = (mjdUt - kMjdJ2000) / kDaysPerCentury;
-  return ReducedTurn(GreenwichSiderealTime(mjdUt) + EquationOfEquinoxes(t));
+  lastValue = ReducedTurn(GreenwichSiderealTime(mjdUt) + EquationOfEquinoxes(t));
+  lastMjd = mjdUt;
+  return lastValue;
 }
 
 double GreenwichSiderealTime(double mjdUt, bool apparent) {

@@ -212,7 +212,9 @@ void SumCosSinSpans(const double* a, const double* ac, const double* b, const do
 }
 
 void SinCosArray(const double* x, std::size_t n, double* s, double* c) {
-  double largest = 0;
-  for (std::size_t k = 0; k < n; ++k) largest = std::fmax(largest, std::fabs(x[k]));
-  (largest < kSinCosLimit ? Choice().table : &kPlainTable)->SinCosArray(x, n, s, c);
+  // Every argument within the fast reduction's reach (a NaN is not): one pass
+  // of comparisons, which the compiler vectorises.
+  bool fast = true;
+  for (std::size_t k = 0; k < n; ++k) fast &= std::fabs(x[k]) < kSinCosLimit;
+  (fast ? Choice().table : &kPlainTable)->SinCosArray(x, n, s, c);
 }
