@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "core/astro_constants.h"
 #include "core/horizon.h"
@@ -64,6 +65,16 @@ TEST(ApparentSiderealTime, LocalTurnsFollowTheChoice) {
   const double jd = 2415020.5, lon = 0.5;
   const double mean = LocalSiderealTurns(lon, jd), apparent = LocalSiderealTurns(lon, jd, true);
   EXPECT_NEAR((apparent - mean) * kTwoPi, EquationOfEquinoxes((jd - 2451545.0) / 36525.0), 1e-12);
+}
+
+// The value of the last moment is kept: a moment asked for after others, or
+// again, has the value a thread that never asked before computes for it.
+TEST(ApparentSiderealTime, EachMomentItsOwnValueWhateverWasAskedBefore) {
+  for (double mjd : {51544.5, 60310.25, 60310.25, 51544.5, -200000.0, 60310.25 + 1e-9}) {
+    double fresh = 0;
+    std::thread([&] { fresh = GreenwichApparentSiderealTime(mjd); }).join();
+    EXPECT_EQ(GreenwichApparentSiderealTime(mjd), fresh) << mjd;
+  }
 }
 
 }  // namespace
