@@ -23,9 +23,16 @@
 
 #include "theories/elp82b/elp82b.h"
 #include "theories/coefficient_files/series_kernels.h"
+#include "theories/coefficient_files/series_kernels_table.h"
 #include "theories/coefficient_files/theory_test_support.h"
 #include "theories/vsop2013/vsop2013.h"
 #include "theories/vsop87/vsop87.h"
+
+#if NOCTURNIA_TEST_WIDE8_KERNELS
+namespace series_kernels_wide8 {
+extern const TSeriesKernelTable kTable;
+}
+#endif
 
 // The level's name in messages (for TEST_P's parameter).
 void PrintTo(TSeriesKernelLevel level, std::ostream* os) { *os << SeriesKernelLevelName(level); }
@@ -91,48 +98,89 @@ struct TTable {
   }
 };
 
-TEST_P(SeriesKernelLevelTest, KernelsMatchLongDoubleSums) {
+// The kernels of one table against long-double sums over random tables of
+// the sizes the tails and blocks meet.
+void ExpectTableMatchesLongDoubleSums(const TSeriesKernelTable& k) {
   std::mt19937_64 rng(20261231);
-  const TPhaseBound bound{1.0e4, 1.0e5};
-  for (std::size_t n : {0u, 1u, 2u, 3u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 100u, 1001u}) {
+  for (std::size_t n : {0u, 1u, 2u, 3u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 23u, 24u, 25u, 100u, 1001u}) {
     const TTable tb(n, rng);
     for (double t : {0.0, 0.37, -2.5, 4.9}) {
       long double cosSum = 0, sinSum = 0, sinCos = 0, poly = 0;
-      for (std::size_t k = 0; k < n; ++k) {
-        const long double phi = tb.b[k] + tb.c[k] * t;  // the rounded phase the kernels form
-        const double phiD = tb.b[k] + tb.c[k] * t;
-        cosSum += tb.a[k] * std::cos(static_cast<long double>(phiD));
-        sinSum += tb.a[k] * std::sin(static_cast<long double>(phiD));
-        sinCos += tb.a[k] * std::sin(static_cast<long double>(phiD)) + tb.b[k] * 1e-4 * std::cos(phi);
+      for (std::size_t i = 0; i < n; ++i) {
+        const long double phi = tb.b[i] + tb.c[i] * t;  // the rounded phase the kernels form
+        const double phiD = tb.b[i] + tb.c[i] * t;
+        cosSum += tb.a[i] * std::cos(static_cast<long double>(phiD));
+        sinSum += tb.a[i] * std::sin(static_cast<long double>(phiD));
+        sinCos += tb.a[i] * std::sin(static_cast<long double>(phiD)) + tb.b[i] * 1e-4 * std::cos(phi);
         const double t2 = t * t, t3 = t2 * t, t4 = t3 * t;
-        const double phiP = (((tb.b[k] + tb.c[k] * t) + tb.y2[k] * t2) + tb.y3[k] * t3) + tb.y4[k] * t4;
-        poly += tb.a[k] * std::sin(static_cast<long double>(phiP));
+        const double phiP = (((tb.b[i] + tb.c[i] * t) + tb.y2[i] * t2) + tb.y3[i] * t3) + tb.y4[i] * t4;
+        poly += tb.a[i] * std::sin(static_cast<long double>(phiP));
       }
       std::vector<double> co(n);
-      for (std::size_t k = 0; k < n; ++k) co[k] = tb.b[k] * 1e-4;
+      for (std::size_t i = 0; i < n; ++i) co[i] = tb.b[i] * 1e-4;
       const double scale = tb.Scale() + 1e-300;
       const std::string what = "n " + std::to_string(n) + " t " + std::to_string(t);
-      EXPECT_LE(std::fabs(SumCos(tb.a.data(), tb.b.data(), tb.c.data(), t, n, bound) - cosSum), kTolerance * scale)
-          << what;
+      EXPECT_LE(std::fabs(k.SumCos(tb.a.data(), tb.b.data(), tb.c.data(), t, n) - cosSum), kTolerance * scale) << what;
       double sc = 0, ss = 0;
-      SumCosSin(tb.a.data(), tb.a.data(), tb.b.data(), tb.c.data(), t, n, bound, sc, ss);
+      k.SumCosSin(tb.a.data(), tb.a.data(), tb.b.data(), tb.c.data(), t, n, sc, ss);
       EXPECT_LE(std::fabs(sc - cosSum), kTolerance * scale) << what;
       EXPECT_LE(std::fabs(ss - sinSum), kTolerance * scale) << what;
-      EXPECT_LE(std::fabs(SumSin(tb.a.data(), tb.b.data(), tb.c.data(), t, n, bound) - sinSum), kTolerance * scale)
-          << what;
+      EXPECT_LE(std::fabs(k.SumSin(tb.a.data(), tb.b.data(), tb.c.data(), t, n) - sinSum), kTolerance * scale) << what;
       double coScale = scale;
       for (double v : co) coScale += std::fabs(v);
-      EXPECT_LE(std::fabs(SumSinCos(tb.a.data(), co.data(), tb.b.data(), tb.c.data(), t, n, bound) - sinCos),
+      EXPECT_LE(std::fabs(k.SumSinCos(tb.a.data(), co.data(), tb.b.data(), tb.c.data(), t, n) - sinCos),
                 kTolerance * coScale)
           << what;
-      EXPECT_LE(std::fabs(SumSinPoly4(tb.a.data(), tb.b.data(), tb.c.data(), tb.y2.data(), tb.y3.data(),
-                                      tb.y4.data(), t, n, true) -
+      EXPECT_LE(std::fabs(k.SumSinPoly4(tb.a.data(), tb.b.data(), tb.c.data(), tb.y2.data(), tb.y3.data(),
+                                        tb.y4.data(), t, n) -
                           poly),
                 kTolerance * scale)
           << what;
+      // The batch of sines and cosines of the map, the phases as arguments.
+      std::vector<double> x(n), s(n), c(n);
+      for (std::size_t i = 0; i < n; ++i) x[i] = tb.b[i] + tb.c[i] * t;
+      k.SinCosArray(x.data(), n, s.data(), c.data());
+      for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_NEAR(s[i], std::sin(static_cast<long double>(x[i])), 4e-16) << what << " term " << i;
+        EXPECT_NEAR(c[i], std::cos(static_cast<long double>(x[i])), 4e-16) << what << " term " << i;
+      }
     }
   }
 }
+
+// The public entries with the phases' bound of the random tables: the level
+// in force, as the theories call it.
+constexpr TPhaseBound kTableBound{1.0e4, 1.0e5};
+const TSeriesKernelTable kLevelInForce = {
+    [](const double* a, const double* b, const double* c, double t, std::size_t n) {
+      return SumCos(a, b, c, t, n, kTableBound);
+    },
+    [](const double* a, const double* ac, const double* b, const double* c, double t, std::size_t n, double& sc,
+       double& ss) { SumCosSin(a, ac, b, c, t, n, kTableBound, sc, ss); },
+    [](const double* s, const double* co, const double* b, const double* c, double t, std::size_t n) {
+      return SumSinCos(s, co, b, c, t, n, kTableBound);
+    },
+    [](const double* x, const double* b, const double* c, double t, std::size_t n) {
+      return SumSin(x, b, c, t, n, kTableBound);
+    },
+    [](const double* x, const double* y0, const double* y1, const double* y2, const double* y3, const double* y4,
+       double t, std::size_t n) { return SumSinPoly4(x, y0, y1, y2, y3, y4, t, n, true); },
+    [](const double* x, std::size_t n, double* s, double* c) { SinCosArray(x, n, s, c); },
+    nullptr,
+    nullptr,
+};
+
+TEST_P(SeriesKernelLevelTest, KernelsMatchLongDoubleSums) { ExpectTableMatchesLongDoubleSums(kLevelInForce); }
+
+#if NOCTURNIA_TEST_WIDE8_KERNELS
+// Eight lanes, as the AVX-512 level has them, built from AVX2 vectors.
+TEST(SeriesKernelEightLanes, KernelsMatchLongDoubleSums) {
+  __builtin_cpu_init();
+  if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma"))
+    GTEST_SKIP() << "this processor has no AVX2 with FMA";
+  ExpectTableMatchesLongDoubleSums(series_kernels_wide8::kTable);
+}
+#endif
 
 // Many runs in one call give what one call for each run gives (the short runs
 // of the series' higher powers of time take this path).
