@@ -24,24 +24,6 @@ constexpr double kDeg = 180.0 / std::numbers::pi;
 
 // Projection of a file point without the bounds check, so that lines running
 // off the picture are drawn up to its edge.
-class TFigureProjector {
- public:
-  explicit TFigureProjector(const TMapFrame& f) : m_f(f), m_view(f.a, f.b, f.c, f.s, f.w, f.h) {}
-  TProjected Project(double a, double b) const {
-    double lambda = a * kDeg, phi = b * kDeg;
-    if (m_f.system == 2) {
-      const TMapHorizontal hz = MapHorizontal(a, b, m_f.refraction, m_f.lat, m_f.lon, m_f.jd, m_f.trueEquinox);
-      lambda = hz.A * kDeg;
-      phi = hz.Alt * kDeg;
-    }
-    return m_view.Project(lambda, phi, false);
-  }
-
- private:
-  const TMapFrame& m_f;
-  TSphereView m_view;
-};
-
 // The pen-up polyline: an invisible point lifts the pen, the next visible one
 // moves there, any other visible point draws a line from the previous one.
 class TPenUpLine {
@@ -80,6 +62,7 @@ void TConstellationFigures::Update(const QStringList& lines) {
   if (m_valid && m_source.constData() == lines.constData() && m_source.size() == lines.size()) return;
   m_source = lines;
   m_valid = true;
+  ++m_places;
   m_lines.clear();
   m_placed = false;
   m_lines.reserve(static_cast<size_t>(lines.size()));
@@ -135,18 +118,43 @@ void TConstellationFigures::Place(const TStarPlaceTransform& transform, double t
   if (m_placed && StarPlaceDifference(transform, m_transform) <= tolerance) return;
   m_placed = true;
   m_transform = transform;
+  ++m_places;
   for (TLine& l : m_lines)
     if (l.kind == kPoint || (l.kind == kHeader && l.hasLabel)) ApplyStarPlace(transform, l.x, l.y, l.z, l.pa, l.pb);
+}
+
+const std::vector<TProjected>& TConstellationFigures::Projected(const TMapFrame& f) const {
+  const TMapProjectionKey key = MapProjectionKey(f, m_places);
+  if (key == m_projectedFor && m_projected.size() == m_lines.size()) return m_projected;
+  const std::size_t n = m_lines.size();
+  std::vector<double> lambda(n, 0.0), phi(n, 0.0);
+  for (std::size_t k = 0; k < n; ++k) {
+    const TLine& l = m_lines[k];
+    if (!(l.kind == kPoint || (l.kind == kHeader && l.hasLabel))) continue;
+    if (f.system == 2) {
+      const TMapHorizontal hz = MapHorizontal(l.pa, l.pb, f.refraction, f.lat, f.lon, f.jd, f.trueEquinox);
+      lambda[k] = hz.A * kDeg;
+      phi[k] = hz.Alt * kDeg;
+    } else {
+      lambda[k] = l.pa * kDeg;
+      phi[k] = l.pb * kDeg;
+    }
+  }
+  m_projected.resize(n);
+  TSphereView(f.a, f.b, f.c, f.s, f.w, f.h).ProjectBatch(lambda.data(), phi.data(), n, false, m_projected.data());
+  m_projectedFor = key;
+  return m_projected;
 }
 
 void LineSozw(QPainter& painter, const TMapFrame& f, const TConstellationFigures& figures,
               const TConstellationStyle& style) {
   if (!style.lines) return;
   painter.setPen(QPen(style.lineColour, 1));
-  const TFigureProjector projector(f);
+  const std::vector<TProjected>& projected = figures.Projected(f);
   TPenUpLine line(painter);
   bool inLines = false;
-  for (const TConstellationFigures::TLine& l : figures.Lines()) {
+  for (std::size_t i = 0; i < figures.Lines().size(); ++i) {
+    const TConstellationFigures::TLine& l = figures.Lines()[i];
     switch (l.kind) {
       case TConstellationFigures::kBoundarySection:
       case TConstellationFigures::kHeader:
@@ -160,7 +168,7 @@ void LineSozw(QPainter& painter, const TMapFrame& f, const TConstellationFigures
       case TConstellationFigures::kPoint:
         if (!inLines) break;
         if (l.startsLine) line.penUp = true;
-        line.Step(f, projector.Project(l.pa, l.pb));
+        line.Step(f, projected[i]);
         break;
       case TConstellationFigures::kBlank:
         break;
@@ -173,7 +181,7 @@ void GranSozw(QPainter& painter, const TMapFrame& f, const TConstellationFigures
   if (!style.boundaries) return;
   QPen pen(style.boundaryColour, 1);
   painter.setPen(pen);
-  const TFigureProjector projector(f);
+  const std::vector<TProjected>& projected = figures.Projected(f);
   TPenUpLine line(painter);
   bool inBoundary = false;
   // The names are placed after the boundaries: nearest the centre of the
@@ -192,7 +200,8 @@ void GranSozw(QPainter& painter, const TMapFrame& f, const TConstellationFigures
     pen.setWidth(width);
     painter.setPen(pen);
   };
-  for (const TConstellationFigures::TLine& l : figures.Lines()) {
+  for (std::size_t i = 0; i < figures.Lines().size(); ++i) {
+    const TConstellationFigures::TLine& l = figures.Lines()[i];
     switch (l.kind) {
       case TConstellationFigures::kBoundarySection:
         inBoundary = true;
@@ -208,7 +217,7 @@ void GranSozw(QPainter& painter, const TMapFrame& f, const TConstellationFigures
         line.penUp = false;
         setWidth(l.name == style.highlighted ? 3 : 1);
         if (style.names && l.hasLabel) {
-          const TProjected q = projector.Project(l.pa, l.pb);
+          const TProjected& q = projected[i];
           if (q.visible) {
             const QPoint topLeft(f.cx + q.x - RoundHalfEven(l.name.size() * 3.1), f.cy + q.y - 6);
             const QPoint fromCentre(f.cx + q.x - f.w / 2, f.cy + q.y - f.h / 2);
@@ -219,7 +228,7 @@ void GranSozw(QPainter& painter, const TMapFrame& f, const TConstellationFigures
         break;
       }
       case TConstellationFigures::kPoint:
-        if (inBoundary) line.Step(f, projector.Project(l.pa, l.pb));
+        if (inBoundary) line.Step(f, projected[i]);
         break;
       case TConstellationFigures::kBlank:
         break;

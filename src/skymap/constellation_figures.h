@@ -3,6 +3,8 @@
 // pixels wide, and the names.
 #pragma once
 
+#include "skymap/map_frame.h"
+#include "skymap/sky_projection.h"
 #include "theories/service/star_place.h"
 
 #include <QColor>
@@ -12,7 +14,6 @@
 #include <vector>
 
 class QPainter;
-struct TMapFrame;
 
 // The lines of the file read into numbers once; read again whenever the list
 // changes (a shared copy of it is held, so any edit shows as a new buffer).
@@ -33,6 +34,10 @@ class TConstellationFigures {
   // same tolerance).
   void Place(const TStarPlaceTransform& transform, double tolerance = 0.0);
   const std::vector<TLine>& Lines() const { return m_lines; }
+  // Where the points and the labels of Lines() fall in a frame (element i for
+  // line i; invisible for the other lines), all projected at once and kept
+  // for the next frame of the same view.
+  const std::vector<TProjected>& Projected(const TMapFrame& f) const;
 
  private:
   QStringList m_source;
@@ -40,6 +45,9 @@ class TConstellationFigures {
   std::vector<TLine> m_lines;
   bool m_placed = false;
   TStarPlaceTransform m_transform{};
+  unsigned m_places = 0;  // counts the changes of the lines and of their places
+  mutable TMapProjectionKey m_projectedFor;
+  mutable std::vector<TProjected> m_projected;
 };
 
 struct TConstellationStyle {

@@ -27,5 +27,29 @@ struct TMapFrame {
 // The view key of a layer: A * 10 000 000 + B * 10 000 + C.
 inline double ViewKey(const TMapFrame& f) { return f.a * 10000000.0 + f.b * 10000.0 + f.c; }
 
+// What the projections of a layer's points in a frame depend on: the view,
+// and on the horizontal map the moment and the observer; `places` counts the
+// changes of the layer's own points (a new list, points carried anew).  A
+// layer keeps its projections for the next frame of the same key.
+struct TMapProjectionKey {
+  int system = -1, w = 0, h = 0;
+  double a = 0, b = 0, c = 0, s = 0, jd = 0, lat = 0, lon = 0;
+  bool refraction = false, trueEquinox = false;
+  unsigned places = 0;
+  bool operator==(const TMapProjectionKey&) const = default;
+};
+
+inline TMapProjectionKey MapProjectionKey(const TMapFrame& f, unsigned places) {
+  TMapProjectionKey key{f.system, f.w, f.h, f.a, f.b, f.c, f.s, 0, 0, 0, false, false, places};
+  if (f.system == 2) {
+    key.jd = f.jd;
+    key.lat = f.lat;
+    key.lon = f.lon;
+    key.refraction = f.refraction;
+    key.trueEquinox = f.trueEquinox;
+  }
+  return key;
+}
+
 // The frame of the current program-wide state for a map image of w x h.
 TMapFrame MapFrameFromState(int w, int h);

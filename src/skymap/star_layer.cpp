@@ -89,14 +89,7 @@ void TStarCatalogue::Place(const TStarPlaceTransform& transform, double toleranc
 }
 
 const std::vector<TProjected>& TStarCatalogue::Projected(const TMapFrame& f) const {
-  TProjectionKey key{f.system, f.w, f.h, f.a, f.b, f.c, f.s, 0, 0, 0, false, false, m_places};
-  if (f.system == 2) {
-    key.jd = f.jd;
-    key.lat = f.lat;
-    key.lon = f.lon;
-    key.refraction = f.refraction;
-    key.trueEquinox = f.trueEquinox;
-  }
+  const TMapProjectionKey key = MapProjectionKey(f, m_places);
   if (key == m_projectedFor && m_projected.size() == m_stars.size()) return m_projected;
   const std::size_t n = m_stars.size();
   std::vector<double> lambda(n), phi(n);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogs/star_table.h"
+#include "skymap/map_frame.h"
 #include "skymap/sky_projection.h"
 #include "theories/service/star_place.h"
 
@@ -64,15 +65,8 @@ class TStarCatalogue {
   TStarPlaceTransform m_transform{};
   QStringList m_names;
   // The projections of the last frame and what they were made for.
-  struct TProjectionKey {
-    int system = -1, w = 0, h = 0;
-    double a = 0, b = 0, c = 0, s = 0, jd = 0, lat = 0, lon = 0;
-    bool refraction = false, trueEquinox = false;
-    unsigned places = 0;
-    bool operator==(const TProjectionKey&) const = default;
-  };
   unsigned m_places = 0;  // counts the changes of the stars' places
-  mutable TProjectionKey m_projectedFor;
+  mutable TMapProjectionKey m_projectedFor;
   mutable std::vector<TProjected> m_projected;
 };
 

@@ -1,5 +1,6 @@
-// The stars and the grid projected as arrays (TSphereView::ProjectBatch,
-// TStarCatalogue::Projected) land on the pixels of the point-by-point
+// The stars, the constellation figures and the grid projected as arrays
+// (TSphereView::ProjectBatch, TStarCatalogue::Projected,
+// TConstellationFigures::Projected) land on the pixels of the point-by-point
 // projection: the shipped catalogue, every star, in views of both sphere
 // maps (rotated, beyond the pole, zoomed in, horizontal with and without
 // refraction).  The batch takes its sines and cosines from the vector
@@ -23,6 +24,7 @@
 #include "skymap/map_frame.h"
 #include "skymap/sky_projection.h"
 #include "skymap/star_layer.h"
+#include "skymap/constellation_figures.h"
 #include "core/astro_constants.h"
 
 namespace {
@@ -130,6 +132,37 @@ TEST_P(BatchProjectionTest, StarsLandOnTheSamePixels) {
     for (std::size_t k = 0; k < stars.size(); k += 97)
       ExpectSamePixel(next[k], Reference(laterView, later, stars[k]), later, "later star " + std::to_string(k));
   }
+}
+
+TEST_P(BatchProjectionTest, FigurePointsLandOnTheSamePixels) {
+  const TMapFrame f = FrameOf(GetParam());
+  TStringList lines;
+  ASSERT_TRUE(LoadListFile(lines, QStringLiteral(NOCTURNIA_SOURCE_DIR "/data/Созвездия.txt")));
+  TConstellationFigures figures;
+  figures.Update(lines);
+  const TSphereView view(f.a, f.b, f.c, f.s, f.w, f.h);
+  const std::vector<TProjected>& got = figures.Projected(f);
+  ASSERT_EQ(got.size(), figures.Lines().size());
+  int points = 0, moved = 0;
+  for (std::size_t k = 0; k < got.size(); ++k) {
+    const TConstellationFigures::TLine& l = figures.Lines()[k];
+    if (!(l.kind == TConstellationFigures::kPoint || (l.kind == TConstellationFigures::kHeader && l.hasLabel)))
+      continue;
+    double lambda = l.pa * kDegPerRad, phi = l.pb * kDegPerRad;
+    if (f.system == 2) {
+      const TMapHorizontal hz = MapHorizontal(l.pa, l.pb, f.refraction, f.lat, f.lon, f.jd);
+      lambda = hz.A * kDegPerRad;
+      phi = hz.Alt * kDegPerRad;
+    }
+    const TProjected ref = view.Project(lambda, phi, false);
+    EXPECT_EQ(got[k].visible, ref.visible) << "line " << k;
+    ExpectSamePixel(got[k], ref, f, "line " + std::to_string(k));
+    ++points;
+    moved += got[k].x != ref.x || got[k].y != ref.y;
+  }
+  EXPECT_GT(points, 2000) << "the shipped figures and boundaries";
+  EXPECT_LE(moved, 10) << "only a rare half pixel rounds the other way";
+  EXPECT_EQ(&figures.Projected(f), &got) << "a second frame of the same view keeps the projections";
 }
 
 TEST_P(BatchProjectionTest, GridPointsLandOnTheSamePixels) {
