@@ -2,49 +2,29 @@
 // report theory-comparison.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <QString>
 
-#include <array>
-#include <cstdio>
 #include <string>
+
+#include "calculators/calc_cli_run.h"
 
 namespace {
 
-struct TRun {
-  int status = -1;
-  QString out;
-};
-
-TRun RunCli(const std::string& args) {
-  const std::string cmd = std::string("LC_ALL=ru_RU.UTF-8 \"") + NOCTURNIA_CLI + "\" " + args + " 2>/dev/null";
-  TRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (p == nullptr) return r;
-  std::string out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  r.out = QString::fromStdString(out);
-  return r;
-}
+TCalcRun RunCli(const std::string& args) { return RunCalcCli("ru_RU.UTF-8", args); }
 
 TEST(CliCalc, Julian) {
   EXPECT_EQ(RunCli("calc julian --jd 2451545").out, QStringLiteral("01.01.2000 12:00:00\n"));
-  const TRun r = RunCli("calc julian --date 04.10.1957 --hours 19.44");
+  const TCalcRun r = RunCli("calc julian --date 04.10.1957 --hours 19.44");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.out.startsWith(QStringLiteral("JD = 2436116,31\nMJD = 36115,81"))) << r.out.toStdString();
 }
 
 TEST(CliCalc, Refraction) {
-  const TRun t = RunCli("calc refraction --altitude 0 --temperature 10 --pressure-mm 760 --from true");
+  const TCalcRun t = RunCli("calc refraction --altitude 0 --temperature 10 --pressure-mm 760 --from true");
   EXPECT_EQ(t.status, 0);
   EXPECT_TRUE(t.out.startsWith(QStringLiteral("Видимая высота объекта:\nh  = "))) << t.out.toStdString();
   EXPECT_FALSE(t.out.contains(QStringLiteral("Истинная")));
-  const TRun a = RunCli("calc refraction --altitude 0 --from apparent");
+  const TCalcRun a = RunCli("calc refraction --altitude 0 --from apparent");
   EXPECT_TRUE(a.out.startsWith(QStringLiteral("Истинная высота объекта:\nh  = ")));
   EXPECT_TRUE(a.out.contains(QStringLiteral("-0°3"))) << a.out.toStdString();
   EXPECT_EQ(RunCli("calc refraction --altitude 0 --temperature -273").status, 2);
@@ -66,16 +46,16 @@ TEST(CliCalc, MagnitudeSynodicCulmination) {
 }
 
 TEST(CliCalc, GeocentricAndConvert) {
-  const TRun g = RunCli("calc geocentric --jd 2451545 --object mars --parallax 0");
+  const TCalcRun g = RunCli("calc geocentric --jd 2451545 --object mars --parallax 0");
   EXPECT_EQ(g.status, 0);
   EXPECT_TRUE(g.out.startsWith(QStringLiteral("Геоцентрические координаты объекта (экваториальные):\nX   = ")));
-  const TRun c = RunCli("calc convert --vector 40,1,1.5 --polar 1 --from helio,ecliptic --to helio,ecliptic");
+  const TCalcRun c = RunCli("calc convert --vector 40,1,1.5 --polar 1 --from helio,ecliptic --to helio,ecliptic");
   EXPECT_TRUE(c.out.startsWith(
       QStringLiteral("Гелиоцентрические эклиптические координаты, эпоха (равноденствие даты) - J2000,0\nX   = ")));
 }
 
 TEST(CliReport, TheoryComparison) {
-  const TRun r = RunCli(std::string("report theory-comparison --object mars --jd 2451545 --program-folder \"") +
+  const TCalcRun r = RunCli(std::string("report theory-comparison --object mars --jd 2451545 --program-folder \"") +
                         NOCTURNIA_CALC_WORK_DIR + "\" --theory-folder vsop87=\"" NOCTURNIA_TEST_DATA
                         "/theories/vsop87\"");
   EXPECT_EQ(r.status, 0);

@@ -6,15 +6,11 @@
 // 09.10.1916536763, ...).
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 
-#include <array>
-#include <cstdio>
 #include <string>
+
+#include "calculators/calc_cli_run.h"
 
 namespace {
 
@@ -79,30 +75,7 @@ const TRangeRow kRows[] = {
      "\"Юлианская дата\""},
 };
 
-struct TCalcRun {
-  int status = -1;
-  QString out, err;
-};
-
-TCalcRun RunCliErr(const std::string& args) {
-  QTemporaryDir dir;
-  const std::string errFile = dir.filePath(QStringLiteral("stderr.txt")).toStdString();
-  const std::string cmd =
-      std::string("LC_ALL=C.UTF-8 \"") + NOCTURNIA_CLI + "\" calc " + args + " 2>\"" + errFile + "\"";
-  TCalcRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (p == nullptr) return r;
-  std::string out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  r.out = QString::fromStdString(out);
-  QFile f(QString::fromStdString(errFile));
-  if (f.open(QIODevice::ReadOnly)) r.err = QString::fromUtf8(f.readAll());
-  return r;
-}
+TCalcRun RunCliErr(const std::string& args) { return RunCalcCli("C.UTF-8", "calc " + args); }
 
 class TCalcRange : public ::testing::TestWithParam<TRangeRow> {};
 

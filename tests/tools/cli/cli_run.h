@@ -4,19 +4,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QCoreApplication>
-#include <array>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-struct TRun {
-  int status = -1;
-  std::string out, err;
-};
+#include "run_command.h"
+
+using TRun = TCommandRun;
 
 // The file for the standard error of the running test
 // ("stderr-<tag>-<suite>.<test>.txt", the slashes of a parameterised name
@@ -27,22 +21,6 @@ inline std::string TestStderrFile(const std::string& tag) {
   for (char& c : name)
     if (c == '/') c = '_';
   return std::string(NOCTURNIA_CLI_WORK_DIR) + "/stderr-" + tag + "-" + name + ".txt";
-}
-
-// Runs `commandLine` (already quoted for the shell), its standard error to `errFile`.
-inline TRun RunCommandLine(const std::string& commandLine, const std::string& errFile) {
-  const std::string cmd = commandLine + " 2>\"" + errFile + "\"";
-  TRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (p == nullptr) return r;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  std::ifstream e(errFile);
-  r.err.assign(std::istreambuf_iterator<char>(e), {});
-  return r;
 }
 
 // The command-line program with the given arguments (already quoted for the shell).
